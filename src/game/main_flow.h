@@ -1,0 +1,9 @@
+// The whole game on the calling thread: start-up, the title, the main-menu loop, until the
+// player ends the program (ProgramExit) or the backend ends the run.
+#pragma once
+
+namespace riddle {
+
+void run_game();
+
+}  // namespace riddle

@@ -1,0 +1,31 @@
+// The program-wide failure report and the ways the game thread ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace riddle {
+
+// Error numbers of the failure report.
+enum ErrorNumber : int {
+    kIllegalFunctionCall = 5,
+    kDeviceIoError = 57,
+    kDiskFull = 61,
+    kPathFileAccessError = 75,
+};
+
+// Description of an error number ("Illegal function call" for 5, ...).
+std::string_view error_description(int number);
+
+// Thrown to end the game thread; the program then exits with `status`.
+struct ProgramExit {
+    int status = 0;
+};
+
+// Reports a failure by a yes/no box titled "Unhandled Error #<number> - twisting-riddle" whose
+// text names `where` it happened and the description, ending "Continue?". Returns when the
+// player answers Yes (the caller then resumes after the failing operation); throws
+// ProgramExit{1} on No.
+void report_failure(int number, std::string_view where);
+
+}  // namespace riddle

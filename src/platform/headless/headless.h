@@ -1,0 +1,53 @@
+// The headless backend: no window, a fake local clock, a logged tone, and failure boxes
+// answered from a queue. Tests drive it directly; riddle-replay drives it from a key script
+// through the wait hook.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace riddle {
+
+// Thrown at an input wait point when no wait hook is installed: the game waits for keys that
+// nobody will type.
+struct InputExhausted {};
+
+class HeadlessPlatform : public Platform {
+public:
+    // Log lines ("beep", "box TITLE | TEXT -> yes", ...) are kept and, with `echo`, written out.
+    explicit HeadlessPlatform(std::ostream* echo = nullptr);
+
+    void wait_point(WaitKind kind) override;
+    void sleep_ms(int ms) override;
+    LocalTime now() override;  // each read advances the clock by 1 ms
+    void tone() override;
+    bool ask_yes_no(const std::string& title, const std::string& text) override;
+    bool quit_requested() override { return quit_; }
+
+    // Runs at every wait point instead of the default (inputs throw InputExhausted).
+    void set_wait_hook(std::function<void(WaitKind)> hook) { hook_ = std::move(hook); }
+    void set_clock(const LocalTime& t);
+    void advance_ms(std::int64_t ms);
+    LocalTime peek_clock() const;
+    void queue_answer(bool yes) { answers_.push_back(yes); }
+    void request_quit() { quit_ = true; }
+    void log(const std::string& line);
+    const std::vector<std::string>& log_lines() const { return log_; }
+    void clear_log() { log_.clear(); }
+
+private:
+    std::ostream* echo_;
+    std::function<void(WaitKind)> hook_;
+    std::int64_t clock_ms_;  // milliseconds since 1970-01-01 00:00 local
+    std::deque<bool> answers_;
+    std::vector<std::string> log_;
+    bool quit_ = false;
+};
+
+}  // namespace riddle

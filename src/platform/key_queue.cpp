@@ -1,0 +1,10 @@
+#include "platform/key_queue.h"
+
+namespace riddle {
+
+KeyQueue& key_queue() {
+    static KeyQueue the_queue;
+    return the_queue;
+}
+
+}  // namespace riddle

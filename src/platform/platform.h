@@ -1,0 +1,53 @@
+// The seam between the game and the machine it runs on. Only the backends behind this
+// interface touch the window, the clock, sound, dialogs or processes; everything above it runs
+// unchanged against the headless backend used by the tests and riddle-replay.
+#pragma once
+
+#include <string>
+
+namespace riddle {
+
+// Local calendar date and time of day, to the millisecond.
+struct LocalTime {
+    int year = 2000;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+// Where the game waits. An input wait point begins when the key queue is found empty twice in
+// a row; a pause wait point when a timed or counted pause begins.
+enum class WaitKind { Input, Pause };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The game reached a wait point. The window backend blocks briefly (until a key arrives or
+    // about 10 ms have passed); the headless backend runs its script.
+    virtual void wait_point(WaitKind kind) = 0;
+
+    // Let `ms` milliseconds of real time pass (the headless backend moves its clock instead).
+    virtual void sleep_ms(int ms) = 0;
+
+    // The local date and time now.
+    virtual LocalTime now() = 0;
+
+    // A 900 Hz tone of 500 ms; returns when it has ended.
+    virtual void tone() = 0;
+
+    // A yes/no question box; true for Yes.
+    virtual bool ask_yes_no(const std::string& title, const std::string& text) = 0;
+
+    // True once the player asked the window to close.
+    virtual bool quit_requested() = 0;
+};
+
+// The backend in use. Installed once before the game starts.
+Platform& platform();
+void set_platform(Platform* backend);
+
+}  // namespace riddle

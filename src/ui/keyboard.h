@@ -1,0 +1,40 @@
+// Keyboard and clock services: the non-blocking key read, the line input, the clock, date and
+// time texts, the beep and the ways the game waits.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace riddle {
+
+// Key codes: "" (none waiting), one byte (a character), or "\0" + scan code.
+inline const std::string kKeyUp{'\0', 72};
+inline const std::string kKeyDown{'\0', 80};
+inline const std::string kKeyLeft{'\0', 75};
+inline const std::string kKeyRight{'\0', 77};
+inline const std::string kKeyEnter{"\r"};
+inline const std::string kKeyEsc{"\x1b"};
+
+// Never waits. A second empty read in a row is an input wait point.
+std::string read_key();
+// Line input with echo at the text cursor; stores the typed line in `text`.
+void read_line(std::string& text);
+// Seconds since local midnight in ticks of 1/18.2 s.
+float clock_seconds();
+std::string date_text();  // MM-DD-YYYY
+std::string time_text();  // HH:MM:SS
+LocalTime local_now();
+void beep();
+
+// The ways of waiting.
+// Any-key wait: returns the first non-empty code.
+std::string await_key();
+// End-of-program prompt: empties the queue, then checks every 100 ms until a key arrives.
+void await_key_after_flush();
+// Timed pause of `seconds` of real time (also across local midnight); reads no keys.
+void timed_pause(float seconds);
+// Counted pause of `limit` counts (5000 is about 1.5 s); reads no keys.
+void counted_pause(int limit);
+
+}  // namespace riddle
