@@ -22,6 +22,10 @@ struct ProgramExit {
     int status = 0;
 };
 
+// Thrown by the window backend at a wait point or pause once the player has asked the window to
+// close; the play loop catches it to save a scored game first, everywhere else it ends the run.
+struct QuitRequested {};
+
 // Reports a failure by a yes/no box titled "Unhandled Error #<number> - twisting-riddle" whose
 // text names `where` it happened and the description, ending "Continue?". Returns when the
 // player answers Yes (the caller then resumes after the failing operation); throws
