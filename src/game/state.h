@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/screen.h"
@@ -14,7 +15,7 @@ namespace riddle {
 // The cube store A(x, y, z), every subscript 0..n+1. Sticker colours live on the six boundary
 // planes; every other element stays 0.
 class CubeStore {
-public:
+  public:
     void create(int n) {
         n_ = n;
         side_ = n + 2;
@@ -31,7 +32,7 @@ public:
     }
     const std::vector<float>& cells() const { return cells_; }
 
-private:
+  private:
     int n_ = 0;
     int side_ = 0;
     std::vector<float> cells_;
@@ -39,7 +40,7 @@ private:
 
 // The face table C(f, q): f 0..7 (faces 1..6), q 0..n*n+1 (cells 1..n*n).
 class FaceTable {
-public:
+  public:
     void create(int n) {
         n_ = n;
         width_ = n * n + 2;
@@ -54,7 +55,7 @@ public:
     float& operator()(int f, int q) { return cells_[static_cast<std::size_t>(f) * width_ + q]; }
     const std::vector<float>& cells() const { return cells_; }
 
-private:
+  private:
     int n_ = 0;
     int width_ = 0;
     std::vector<float> cells_;
@@ -71,6 +72,17 @@ struct STOCKITEM {
     char TIME[8] = {};
     char RMKS[4] = {};
 };
+
+// Copies `value` into a fixed-length text field: left-aligned, blank-padded, cut when longer.
+template <std::size_t N>
+void set_field(char (&field)[N], std::string_view value) {
+    for (std::size_t i = 0; i < N; ++i) field[i] = i < value.size() ? value[i] : ' ';
+}
+
+template <std::size_t N>
+std::string field_text(const char (&field)[N]) {
+    return std::string(field, N);
+}
 
 inline CubeStore A;
 inline FaceTable C;

@@ -1,0 +1,111 @@
+#include "game/main_flow.h"
+
+#include "game/play.h"
+#include "game/scramble.h"
+#include "game/state.h"
+#include "saves/clean_up.h"
+#include "saves/continue_game.h"
+#include "screen/screen.h"
+#include "ui/keyboard.h"
+#include "ui/main_menu.h"
+#include "ui/messages.h"
+#include "ui/name_entry.h"
+#include "ui/settings.h"
+#include "ui/title.h"
+
+namespace riddle {
+
+namespace {
+
+// Pause of the refusal messages of a chosen saved game.
+constexpr int kRefusalCounts = 5000;
+
+// Creates A and C for a cube of n = CAT, all elements 0.
+void create_cube() {
+    const int n = round_even(CAT);
+    C.create(n);
+    A.create(n);
+}
+
+void new_game() {
+    MDRI = 0;
+    YOMIKOMI3(MDRI);
+    if (MDRI == 1) return;
+    SENTAKU2(CAT, NANI, MDRI);
+    if (MDRI == 1) return;
+    create_cube();
+    const int cells = C.n() * C.n();
+    for (int f = 1; f <= 6; ++f)
+        for (int q = 1; q <= cells; ++q) C(f, q) = static_cast<float>(f);
+    SETTEI(A, C, CAT);
+    if (NANI != 0) {
+        NAMAE1 = "";
+        NAMAENYUURYOKU(NAMAE1);
+        KAITENSUU = scramble_pass_count(NANI, random_fraction());
+        SIBARAKU();
+        RANDOMKAITEN(CAT, KAITENSUU);
+    }
+    TTIME = "00:00:00";
+    RCNO = 0;
+    STOCKRECORD.RECNO = 0;
+    set_field(STOCKRECORD.NAME, NAMAE1);
+    STOCKRECORD.DVNO = static_cast<std::int16_t>(round_even(CAT));
+    STOCKRECORD.DIFIC = static_cast<std::int16_t>(round_even(NANI));
+    set_field(STOCKRECORD.START, date_text());
+    set_field(STOCKRECORD.TIME, "00:00:00");
+    set_field(STOCKRECORD.RMKS, "");
+    play_game();
+}
+
+void continue_game() {
+    DATUMU = 0;
+    MDRI = 0;
+    YOMIKOMI1(L, CAT, DATUMU, MDRI);
+    if (MDRI == 1 || DATUMU == 0) return;
+    if (field_text(STOCKRECORD.RMKS) == "Comp") {
+        show_notice(12, 25, "It is already completed.  It isn't possible to continue.",
+                    kRefusalCounts);
+        return;
+    }
+    // A game whose record or cube state is not a valid game would load as black cells that
+    // count as complete; it is refused and left on disk as it is.
+    if (!saved_game_intact(round_even(L))) {
+        show_notice(12, 25, "The data is damaged.  It isn't possible to continue.", kRefusalCounts);
+        return;
+    }
+    RCNO = L;
+    TTIME = field_text(STOCKRECORD.TIME);
+    NANI = STOCKRECORD.DIFIC;
+    create_cube();
+    YOMIKOMI2(L, CAT);
+    SETTEI(A, C, CAT);
+    play_game();
+}
+
+}  // namespace
+
+void run_game() {
+    start_up();
+    SYOKIGAMEN();
+    clear_screen();
+    for (;;) {
+        SENTAKU(L);
+        switch (round_even(L)) {
+            case 1:
+                new_game();
+                break;
+            case 2:
+                continue_game();
+                break;
+            case 3:
+                MDRI = 0;
+                DEETASEIRI(MDRI);
+                break;
+            default:
+                ENDDISP();
+                break;
+        }
+    }
+}
+
+}  // namespace riddle

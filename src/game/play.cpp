@@ -1,0 +1,131 @@
+#include "game/play.h"
+
+#include <algorithm>
+
+#include "game/cursor.h"
+#include "game/scramble.h"
+#include "game/state.h"
+#include "game/turn_selection.h"
+#include "platform/failure.h"
+#include "saves/save_game.h"
+#include "screen/board.h"
+#include "screen/screen.h"
+#include "ui/elapsed_time.h"
+#include "ui/keyboard.h"
+#include "ui/messages.h"
+
+namespace riddle {
+
+namespace {
+
+// Adds the play period that ends now to TTIME and stores the summary fields of a save.
+void close_play_period() {
+    ENDTIME = time_text();
+    ZIKAN(STARTD, STARTTIME, TTIME, ENDTIME);
+    set_field(STOCKRECORD.TIME, TTIME);
+    STOCKRECORD.DVNO = static_cast<std::int16_t>(round_even(CAT));
+    STOCKRECORD.DIFIC = static_cast<std::int16_t>(round_even(NANI));
+}
+
+void save_on_leaving() {
+    close_play_period();
+    KAKIDASI1(RCNO, A, CAT);
+}
+
+void completion() {
+    OMEDETOU();
+    close_play_period();
+    set_field(STOCKRECORD.RMKS, "Comp");
+    KAKIDASI1(RCNO, A, CAT);
+    SYUURYOU = 1;
+    PUSHKEY = "";
+    PUSHKEY = await_key();
+}
+
+void repaint() {
+    HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
+    KARSOL(CSX, CSY, CAT, P2, CARSOL, CARSOLCLR);
+}
+
+// Moves the cursor one cell along a coordinate, or beeps at the edge of the face.
+void step_cursor(float& coordinate, float edge, float step) {
+    if (coordinate != edge) {
+        coordinate += step;
+        KARSOL(CSX, CSY, CAT, P2, CARSOL, CARSOLCLR);
+    } else {
+        beep();
+    }
+}
+
+void act_on_key(const std::string& key) {
+    const float n = CAT;
+    if (key == "9") {
+        K = K + 1;
+        if (K == 7) K = 1;
+        repaint();
+    } else if (key == "7") {
+        K = K - 1;
+        if (K == 0) K = 6;
+        repaint();
+    } else if (key == kKeyRight) {
+        step_cursor(CSX, n, 1);
+    } else if (key == kKeyLeft) {
+        step_cursor(CSX, 1, -1);
+    } else if (key == kKeyUp) {
+        step_cursor(CSY, n, 1);
+    } else if (key == kKeyDown) {
+        step_cursor(CSY, 1, -1);
+    } else if (key == "4" || key == "6" || key == "8" || key == "2") {
+        turn_key(key[0]);
+    } else if (key == kKeyEsc) {
+        if (NANI != 0) save_on_leaving();
+        SYUURYOU = 1;
+    }
+}
+
+void set_up_play_screen() {
+    // A cursor kept from a larger earlier game is brought onto the new, smaller face.
+    CSX = std::min(CSX, CAT);
+    CSY = std::min(CSY, CAT);
+    clear_screen();
+    make_cursor_image();
+    CARSOLCLR = 0;
+    SYOKILAIN(P1, CAT, SE);
+    HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
+    DECORATE();
+    KARSOL(CSX, CSY, CAT, P2, CARSOL, CARSOLCLR);
+    STARTTIME = time_text();
+    STARTDATE = date_text();
+    STARTD = STARTDATE.substr(3, 2);
+}
+
+}  // namespace
+
+void play_game() {
+    set_up_play_screen();
+    SYUURYOU = 0;
+    for (;;) {
+        try {
+            CHECK = await_key();
+        } catch (const QuitRequested&) {
+            // The window is closing: keep the game as Esc would, then end the run.
+            if (NANI != 0) save_on_leaving();
+            throw;
+        }
+        act_on_key(CHECK);
+        repaint();
+        if (NANI != 0) {
+            KANSEI = 0;
+            KANSEICHK(KANSEI, CAT);
+            if (KANSEI == 1) completion();
+        }
+        if (SYUURYOU == 1) {
+            A.destroy();
+            C.destroy();
+            clear_screen();
+            return;
+        }
+    }
+}
+
+}  // namespace riddle

@@ -1,0 +1,10 @@
+// The play screen and the play loop of one game, from set-up until the player leaves.
+#pragma once
+
+namespace riddle {
+
+// Builds the play screen for the cube in A and runs the play loop until Esc or completion;
+// A and C are destroyed on return.
+void play_game();
+
+}  // namespace riddle
