@@ -6,9 +6,22 @@
 #include <string_view>
 
 #include "platform/key_queue.h"
+#include "platform/keymap.h"
 
 namespace riddle {
 
+// A named key with its modifiers; for Key::Character, `character` has Shift applied.
+struct KeyPress {
+    Key key = Key::Character;
+    unsigned char character = 0;
+    Modifiers mods;
+};
+
+// The key a name stands for, or none when the name is unknown.
+std::optional<KeyPress> parse_key_press(std::string_view name);
+
+// The keystroke the named key appends, or none when the name is unknown or the key appends
+// nothing in that modifier state.
 std::optional<KeyStroke> parse_key_name(std::string_view name);
 
 }  // namespace riddle
