@@ -1,0 +1,89 @@
+#include "saves/clean_up.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "saves/cube_records.h"
+#include "saves/saved_list.h"
+#include "saves/summary_record.h"
+#include "screen/screen.h"
+#include "ui/menu_frame.h"
+#include "ui/messages.h"
+
+namespace riddle {
+
+namespace {
+
+constexpr int kHelpColour = 6;
+
+// The cube records of game `i` as a clean-up copies them: the 20 row slots of each record
+// (zero bytes where the file ends), then zero bytes.
+void copy_cube_records(const Bytes& cube, int i, Bytes& out) {
+    constexpr std::size_t kSlots = 400;
+    for (std::size_t j = 0; j < kCubeRecordsPerGame; ++j) {
+        const std::size_t from =
+            (static_cast<std::size_t>(i - 1) * kCubeRecordsPerGame + j) * kCubeLength;
+        const std::size_t start = out.size();
+        out.resize(start + kCubeLength, 0);
+        if (from < cube.size()) {
+            const std::size_t kept = std::min(kSlots, cube.size() - from);
+            std::copy_n(cube.begin() + static_cast<std::ptrdiff_t>(from), kept,
+                        out.begin() + static_cast<std::ptrdiff_t>(start));
+        }
+    }
+}
+
+}  // namespace
+
+FileResult delete_saved_game(int position) {
+    // Leftovers of an interrupted clean-up must not end up behind the copied records.
+    if (FileResult err = remove_if_present(kSummaryCleanUp)) return err;
+    if (FileResult err = remove_if_present(kCubeCleanUp)) return err;
+    Bytes summary;
+    Bytes cube;
+    if (FileResult err = read_whole(kSummaryFile, summary, false)) return err;
+    if (FileResult err = read_whole(kCubeFile, cube, false)) return err;
+
+    const int count = static_cast<int>(summary.size() / kSummaryLength);
+    Bytes new_summary;
+    Bytes new_cube;
+    std::int16_t next = 1;
+    for (int i = 1; i <= count; ++i) {
+        if (i == position) continue;
+        STOCKRECORD = decode_summary(summary.data() + (i - 1) * kSummaryLength);
+        STOCKRECORD.RECNO = next++;
+        new_summary.resize(new_summary.size() + kSummaryLength);
+        encode_summary(STOCKRECORD, new_summary.data() + new_summary.size() - kSummaryLength);
+        copy_cube_records(cube, i, new_cube);
+    }
+    // The summary file is replaced first. Between the two renames the new summary then names
+    // only cube records that exist (the old cube file holds at least as many games), and the
+    // games before the deleted one are exact; the games behind it meet their new cube records
+    // with the second rename. The other order would leave the old summary naming a last game
+    // whose cube records are gone. No order keeps the games behind the deleted one paired with
+    // their own cube records in that moment: the renumbering moves them in both files.
+    return replace_pair(Replacement{kSummaryFile, kSummaryCleanUp, summary, new_summary},
+                        Replacement{kCubeFile, kCubeCleanUp, cube, new_cube});
+}
+
+void DEETASEIRI(std::int16_t& MDRI) {
+    for (;;) {
+        clear_screen();
+        std::vector<STOCKITEM> listed;
+        if (read_saved_list("DEETASEIRI", listed) == 0) {
+            show_notice(12, 30, "There is not data.", 5000);
+            break;
+        }
+        draw_saved_list(listed, ListNumbers::ByPosition, true);
+        print_at(19, 25, " It chooses with the up&down cursor key.", kHelpColour);
+        print_at(20, 25, " It deletes with the Return key.", kHelpColour);
+        print_at(21, 25, " It returns with the ESC.", kHelpColour);
+        float chosen = 1;
+        if (!choose_saved_game(static_cast<int>(listed.size()), chosen)) MDRI = 1;
+        if (MDRI != 0) break;
+        report_if_failed(delete_saved_game(round_even(chosen)), "DEETASEIRI");
+    }
+    MDRI = 1;
+}
+
+}  // namespace riddle

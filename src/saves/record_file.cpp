@@ -1,0 +1,228 @@
+#include "saves/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/failure.h"
+
+namespace riddle {
+
+namespace {
+
+FaultHook& fault_hook() {
+    static FaultHook hook;
+    return hook;
+}
+
+// The errno value the hook injects for this step, or 0.
+int injected(FileStep step, const std::string& name) {
+    const FaultHook& hook = fault_hook();
+    return hook ? hook(step, name) : 0;
+}
+
+FileError failure(int err, int otherwise, const char* doing, const std::string& name) {
+    const bool full = err == ENOSPC || err == EDQUOT || err == EFBIG;
+    return FileError{full ? kDiskFull : otherwise, std::string(doing) + " " + name};
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports whether the close succeeded.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Returns 0 or the errno value of the failure.
+int open_file(const std::string& name, int flags, int& fd) {
+    fd = -1;
+    const int err = injected(FileStep::Open, name);
+    if (err != 0) return err;
+    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+    return fd < 0 ? errno : 0;
+}
+
+// Reads up to out.size() bytes from `offset`; what lies past the end of the file stays as it is.
+FileResult read_at(int fd, const std::string& name, std::uint64_t offset, Bytes& out) {
+    std::size_t done = 0;
+    while (done < out.size()) {
+        int err = injected(FileStep::Read, name);
+        ssize_t got = -1;
+        if (err == 0) {
+            got = ::pread(fd, out.data() + done, out.size() - done,
+                          static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) err = errno;
+        }
+        if (err != 0) return failure(err, kDeviceIoError, "reading", name);
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return std::nullopt;
+}
+
+// Opens for reading; `fd` stays -1 when the file is missing and may stay so.
+FileResult open_for_reading(const std::string& name, bool create, int& fd) {
+    const int err = open_file(name, O_RDONLY | (create ? O_CREAT : 0), fd);
+    if (err == 0 || (err == ENOENT && !create)) return std::nullopt;
+    return failure(err, kPathFileAccessError, "opening", name);
+}
+
+// A flush the file system does not support is no failure.
+bool synced(int fd) {
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+FileResult write_stage(const std::string& stage, const Bytes& bytes) {
+    int raw = -1;
+    if (const int err = open_file(stage, O_WRONLY | O_CREAT | O_TRUNC, raw)) {
+        return failure(err, kPathFileAccessError, "opening", stage);
+    }
+    Descriptor fd(raw);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        int err = injected(FileStep::Write, stage);
+        if (err == 0) {
+            const ssize_t put = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+            if (put < 0 && errno == EINTR) continue;
+            if (put < 0) err = errno;
+            if (put >= 0) done += static_cast<std::size_t>(put);
+        }
+        if (err != 0) return failure(err, kDeviceIoError, "writing", stage);
+    }
+    int err = injected(FileStep::Sync, stage);
+    if (err == 0 && !synced(fd.get())) err = errno;
+    if (err == 0 && !fd.close()) err = errno;
+    if (err != 0) return failure(err, kDeviceIoError, "flushing", stage);
+    return std::nullopt;
+}
+
+FileResult rename_file(const std::string& from, const std::string& to) {
+    int err = injected(FileStep::Rename, to);
+    if (err == 0 && ::rename(from.c_str(), to.c_str()) != 0) err = errno;
+    if (err != 0) return failure(err, kPathFileAccessError, "renaming to", to);
+    return std::nullopt;
+}
+
+// Makes the renames in the working directory durable.
+FileResult sync_directory() {
+    const std::string here = ".";
+    int err = injected(FileStep::SyncDirectory, here);
+    if (err == 0) {
+        const int raw = ::open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (raw < 0) {
+            err = errno;
+        } else {
+            Descriptor fd(raw);
+            if (!synced(fd.get())) err = errno;
+        }
+    }
+    if (err != 0) return failure(err, kDeviceIoError, "flushing the directory of", kSummaryFile);
+    return std::nullopt;
+}
+
+// Best effort after a failure: the failure already reported is the one that counts.
+void discard(const std::string& stage) {
+    (void)remove_if_present(stage);
+}
+
+void put_back(const Replacement& file) {
+    if (!write_stage(file.stage, file.old_bytes) && !rename_file(file.stage, file.file)) {
+        (void)sync_directory();
+    }
+    discard(file.stage);
+}
+
+}  // namespace
+
+void set_fault_hook(FaultHook hook) {
+    fault_hook() = std::move(hook);
+}
+
+FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
+                      bool create) {
+    out.assign(length, 0);
+    int raw = -1;
+    if (FileResult err = open_for_reading(name, create, raw)) return err;
+    if (raw < 0) return std::nullopt;
+    Descriptor fd(raw);
+    return read_at(fd.get(), name, offset, out);
+}
+
+FileResult read_whole(const std::string& name, Bytes& out, bool create) {
+    out.clear();
+    std::uint64_t size = 0;
+    if (FileResult err = file_size(name, size, create)) return err;
+    return read_range(name, 0, static_cast<std::size_t>(size), out, create);
+}
+
+FileResult file_size(const std::string& name, std::uint64_t& size, bool create) {
+    size = 0;
+    int raw = -1;
+    if (FileResult err = open_for_reading(name, create, raw)) return err;
+    if (raw < 0) return std::nullopt;
+    Descriptor fd(raw);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return failure(errno, kDeviceIoError, "reading", name);
+    size = static_cast<std::uint64_t>(info.st_size);
+    return std::nullopt;
+}
+
+FileResult remove_if_present(const std::string& name) {
+    int err = injected(FileStep::Remove, name);
+    if (err == 0 && ::unlink(name.c_str()) != 0 && errno != ENOENT) err = errno;
+    if (err != 0) return failure(err, kPathFileAccessError, "removing", name);
+    return std::nullopt;
+}
+
+Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes) {
+    Bytes result = old;
+    const std::size_t start = static_cast<std::size_t>(offset);
+    if (result.size() < start + bytes.size()) result.resize(start + bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), result.begin() + static_cast<std::ptrdiff_t>(start));
+    return result;
+}
+
+FileResult replace_pair(const Replacement& first, const Replacement& second) {
+    FileResult err = write_stage(first.stage, first.new_bytes);
+    if (!err) err = write_stage(second.stage, second.new_bytes);
+    if (!err) err = rename_file(first.stage, first.file);
+    if (err) {
+        discard(first.stage);
+        discard(second.stage);
+        return err;
+    }
+    err = sync_directory();
+    if (!err) err = rename_file(second.stage, second.file);
+    if (err) {
+        put_back(first);
+        discard(second.stage);
+        return err;
+    }
+    return sync_directory();
+}
+
+bool report_if_failed(const FileResult& result, const std::string& routine) {
+    if (!result) return false;
+    report_failure(result->number, routine + " (" + result->where + ")");
+    return true;
+}
+
+}  // namespace riddle

@@ -1,0 +1,81 @@
+// The record-file layer under the saved games: reads that give zero bytes past the end of a
+// file, and whole-file replacement through a temporary that is flushed and renamed over the old
+// file, so that a file on disk is always either its old or its new content.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace riddle {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr std::size_t kSummaryLength = 58;
+inline constexpr std::size_t kCubeLength = 512;
+inline constexpr std::size_t kCubeRecordsPerGame = 3;
+
+inline const std::string kSummaryFile = "TAVIQ1.DAT";
+inline const std::string kCubeFile = "TAVIQ2.DAT";
+// Where a save stages the new content of each file.
+inline const std::string kSummaryStage = "TAVIQ1.NEW";
+inline const std::string kCubeStage = "TAVIQ2.NEW";
+// Where a clean-up builds the files without the deleted game.
+inline const std::string kSummaryCleanUp = "PLUVEK.TMP";
+inline const std::string kCubeCleanUp = "QARNET.TMP";
+
+// A failed file operation: the failure report's error number and what was being done.
+struct FileError {
+    int number = 0;
+    std::string where;
+};
+using FileResult = std::optional<FileError>;
+
+// The operations a fault hook is asked about, one call per system call.
+enum class FileStep { Open, Read, Write, Sync, Rename, Remove, SyncDirectory };
+
+// Called before every file operation with the file's name: a non-zero errno value makes the
+// operation fail with it. A hook may also throw, which stops the work right there (tests use
+// it to simulate a program killed between two operations).
+using FaultHook = std::function<int(FileStep step, const std::string& name)>;
+void set_fault_hook(FaultHook hook);
+
+// `length` bytes from `offset` into `out`; bytes beyond the end of the file read as zero. A
+// missing file reads as empty and, with `create`, is created empty.
+FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
+                      bool create);
+// The whole file into `out` (a missing file as with read_range).
+FileResult read_whole(const std::string& name, Bytes& out, bool create);
+
+// The file's size in bytes (a missing file as with read_range).
+FileResult file_size(const std::string& name, std::uint64_t& size, bool create);
+
+// Removes the file; a file that is not there is no failure.
+FileResult remove_if_present(const std::string& name);
+
+// `bytes` placed at byte `offset` of `old`, zero-filling any gap: what writing records there
+// leaves in a file that held `old`.
+Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes);
+
+// New content for one file, staged in `stage` (a name in the same directory).
+struct Replacement {
+    std::string file;
+    std::string stage;
+    Bytes old_bytes;
+    Bytes new_bytes;
+};
+
+// Replaces two files as one change: both stages are written and flushed, then `first` and
+// `second` are renamed over their files in this order. Before the second rename has landed,
+// any failure leaves both files with their old content (the first is put back if it was
+// already replaced) and removes the stages. Returns the first failure.
+FileResult replace_pair(const Replacement& first, const Replacement& second);
+
+// Hands a failure to the program-wide failure report, naming the routine; returns whether there
+// was one. Returns only when the player chose to continue.
+bool report_if_failed(const FileResult& result, const std::string& routine);
+
+}  // namespace riddle

@@ -1,0 +1,178 @@
+// The saved-game tests' fixture: every test runs in a fresh temporary working directory with
+// the game's tile, and helpers to make games, put files in place and read the screen's texts.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "saves/cube_records.h"
+#include "saves/record_file.h"
+#include "saves/summary_record.h"
+#include "screen/font.h"
+#include "screen/raster_checks.h"
+#include "screen/screen.h"
+#include "support/fixture.h"
+
+namespace riddle {
+
+// A saved game: its summary record and the 1536 bytes of its cube records.
+struct Game {
+    STOCKITEM summary;
+    Bytes cube;
+};
+
+// Fills C for n with face colours picked by `seed` (0: the solved cube).
+inline void fill_faces(int n, int seed) {
+    C.create(n);
+    for (int f = 1; f <= 6; ++f)
+        for (int q = 1; q <= n * n; ++q)
+            C(f, q) = static_cast<float>(seed == 0 ? f : (f * 7 + q * seed) % 6 + 1);
+}
+
+inline Game make_game(int recno, int n, int dific, const std::string& name, int seed,
+                      const std::string& rmks = "") {
+    Game game;
+    game.summary.RECNO = static_cast<std::int16_t>(recno);
+    set_field(game.summary.NAME, name);
+    game.summary.DVNO = static_cast<std::int16_t>(n);
+    game.summary.DIFIC = static_cast<std::int16_t>(dific);
+    set_field(game.summary.START, "03-05-2026");
+    set_field(game.summary.TIME, "00:0" + std::to_string(recno % 10) + ":15");
+    set_field(game.summary.RMKS, rmks);
+    fill_faces(n, seed);
+    game.cube.resize(kCubeBytes);
+    encode_cube(C, n, game.cube.data());
+    return game;
+}
+
+// Games 1..count with different sizes, names and cubes.
+inline std::vector<Game> some_games(int count) {
+    std::vector<Game> games;
+    for (int k = 1; k <= count; ++k)
+        games.push_back(make_game(k, 2 + k % 9, 1 + k % 5, "Player " + std::to_string(k), k));
+    return games;
+}
+
+inline Bytes summary_bytes(const STOCKITEM& item) {
+    Bytes bytes(kSummaryLength);
+    encode_summary(item, bytes.data());
+    return bytes;
+}
+
+inline Bytes file_bytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void write_file(const std::string& name, const Bytes& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Both files holding `games`, as the program lays them out.
+inline void write_games(const std::vector<Game>& games) {
+    Bytes summary;
+    Bytes cube;
+    for (const Game& game : games) {
+        const Bytes record = summary_bytes(game.summary);
+        summary.insert(summary.end(), record.begin(), record.end());
+        cube.insert(cube.end(), game.cube.begin(), game.cube.end());
+    }
+    write_file(kSummaryFile, summary);
+    write_file(kCubeFile, cube);
+}
+
+// The bytes of game k (1-based) in a file whose games take `length` bytes each; empty when the
+// file ends before.
+inline Bytes game_slice(const Bytes& file, int k, std::size_t length) {
+    const std::size_t from = static_cast<std::size_t>(k - 1) * length;
+    if (file.size() < from + length) return {};
+    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(from),
+                 file.begin() + static_cast<std::ptrdiff_t>(from + length));
+}
+
+// The table grid and outline of the saved-game list, which overdraw the texts' last pixel rows.
+inline bool on_list_lines(int x, int y) {
+    for (int gx : {30, 55, 295, 343, 391, 471, 559, 591})
+        if (x == gx && y >= 95 && y <= 271) return true;
+    return x >= 30 && x <= 591 && y >= 95 && y <= 271 && (y - 95) % 16 == 0;
+}
+
+// Whether the text cells from (row, column) show `text` in `colour` on black, pixel for pixel
+// (pixels of the list's lines excepted).
+inline testing::AssertionResult shows_text(int row, int column, const std::string& text,
+                                           int colour) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int x0 = 8 * (column - 1 + static_cast<int>(i));
+        const int y0 = 16 * (row - 1);
+        const auto glyph = kFontGlyphs[static_cast<unsigned char>(text[i])];
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                if (on_list_lines(x0 + x, y0 + y)) continue;
+                const int want = (glyph[y] >> (7 - x)) & 1 ? colour : 0;
+                if (pixel(x0 + x, y0 + y) != want) {
+                    return testing::AssertionFailure()
+                           << "'" << text << "' at row " << row << " column " << column
+                           << ": character " << i << " pixel (" << x0 + x << "," << y0 + y
+                           << ") is " << pixel(x0 + x, y0 + y) << ", not " << want;
+                }
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+inline bool screen_blank() {
+    return save_screen() == uniform_screen(0);
+}
+
+class SavesTest : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        home_ = std::filesystem::current_path();
+        std::string dir = (std::filesystem::temp_directory_path() / "riddle-saves-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        dir_ = dir;
+        std::filesystem::current_path(dir_);
+        PATTERN = game_tile();
+        STOCKRECORD = STOCKITEM{};
+        set_color(7);
+    }
+
+    void TearDown() override {
+        set_fault_hook(nullptr);
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(dir_);
+        HeadlessTest::TearDown();
+    }
+
+    // Runs `shown` on the screen at every pause wait point (the short messages).
+    template <class Check>
+    void at_pause(Check shown) {
+        backend.set_wait_hook([shown](WaitKind kind) {
+            if (kind == WaitKind::Pause) shown();
+            if (kind == WaitKind::Input) throw InputExhausted{};
+        });
+    }
+
+    int boxes() const {
+        int found = 0;
+        for (const std::string& line : backend.log_lines())
+            if (line.rfind("box Unhandled Error #", 0) == 0) ++found;
+        return found;
+    }
+
+    std::filesystem::path home_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace riddle
