@@ -11,7 +11,9 @@ if(NOT charsize STREQUAL "10")
 endif()
 string(SUBSTRING "${hex}" 8 8192 glyphs)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," body "${glyphs}")
-string(REGEX REPLACE "((0x..,){16})" "\\1\n" body "${body}")
+# One braced row of 16 bytes per glyph (CMake's regular expressions have no {16} repeat).
+string(REPEAT "0x..," 16 glyph_bytes)
+string(REGEX REPLACE "(${glyph_bytes})" "{\\1},\n" body "${body}")
 file(WRITE "${OUT}" "// Generated from ${IN} by cmake/psf_to_cpp.cmake. Do not edit.\n"
   "#include \"screen/font.h\"\n\nnamespace riddle {\n\n"
   "const unsigned char kFontGlyphs[256][16] = {\n${body}};\n\n}  // namespace riddle\n")
