@@ -1,0 +1,71 @@
+// The local clock as the game sees it: seconds since midnight in ticks of 1/18.2 s, the date
+// and time texts, the beep and the two pauses.
+#include <cstdio>
+
+#include "screen/screen.h"
+#include "ui/keyboard.h"
+
+namespace riddle {
+
+namespace {
+
+constexpr double kTicksPerSecond = 18.2;
+constexpr double kSecondsPerDay = 86400.0;
+
+// Real milliseconds per count of a counted pause: 5000 counts last 1.5 s.
+constexpr int kCountsPerMs = 10;
+constexpr int kMsPerCounts = 3;
+
+}  // namespace
+
+LocalTime local_now() {
+    return platform().now();
+}
+
+float clock_seconds() {
+    const LocalTime t = local_now();
+    const double ms = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) * 1000.0 + t.millisecond;
+    const int ticks = round_even(ms / 1000.0 * kTicksPerSecond);
+    return static_cast<float>(ticks / kTicksPerSecond);
+}
+
+std::string date_text() {
+    const LocalTime t = local_now();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.month, t.day, t.year);
+    return text;
+}
+
+std::string time_text() {
+    const LocalTime t = local_now();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return text;
+}
+
+void beep() {
+    platform().tone();
+}
+
+void timed_pause(float seconds) {
+    platform().wait_point(WaitKind::Pause);
+    const float start = clock_seconds();
+    const float end = start + seconds;
+    // The clock falls back to 0 at midnight; each fall adds a day to what it reads.
+    double days = 0;
+    float last = start;
+    for (;;) {
+        platform().sleep_ms(10);
+        const float now = clock_seconds();
+        if (now < last) days += kSecondsPerDay;
+        last = now;
+        if (now + days >= end) return;
+    }
+}
+
+void counted_pause(int limit) {
+    platform().wait_point(WaitKind::Pause);
+    platform().sleep_ms(limit * kMsPerCounts / kCountsPerMs);
+}
+
+}  // namespace riddle

@@ -1,0 +1,80 @@
+#include <chrono>
+
+#include "platform/key_queue.h"
+#include "support/fixture.h"
+#include "ui/keyboard.h"
+
+namespace riddle {
+namespace {
+
+// Milliseconds since 1970 of a fake-clock time.
+long long ms_of(const LocalTime& t) {
+    using namespace std::chrono;
+    const sys_days day = year{t.year} / t.month / t.day;
+    return duration_cast<milliseconds>(day.time_since_epoch()).count() +
+           ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
+
+class ClockTest : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        backend.set_wait_hook([this](WaitKind kind) {
+            if (kind == WaitKind::Pause) ++pause_waits;
+        });
+    }
+    int pause_waits = 0;
+};
+
+TEST_F(ClockTest, DateAndTimeTexts) {
+    backend.set_clock({2026, 3, 5, 9, 7, 3, 0});
+    EXPECT_EQ(date_text(), "03-05-2026");
+    EXPECT_EQ(time_text(), "09:07:03");
+    backend.set_clock({1999, 12, 31, 23, 59, 59, 999});
+    EXPECT_EQ(time_text(), "23:59:59");
+    EXPECT_EQ(date_text(), "01-01-2000");  // the clock moved on by the first read
+}
+
+TEST_F(ClockTest, SecondsSinceMidnightComeInTicksAndFallBackAtMidnight) {
+    backend.set_clock({2026, 3, 5, 9, 0, 0, 0});
+    EXPECT_FLOAT_EQ(clock_seconds(), 32400.0f);
+    backend.set_clock({2026, 3, 5, 0, 0, 1, 0});
+    EXPECT_FLOAT_EQ(clock_seconds(), static_cast<float>(18 / 18.2));
+    backend.set_clock({2026, 3, 5, 23, 59, 59, 990});
+    EXPECT_EQ(clock_seconds(), 86400.0f);
+    backend.advance_ms(20);
+    EXPECT_EQ(clock_seconds(), 0.0f);
+}
+
+TEST_F(ClockTest, TimedPauseLastsItsLengthAlsoAcrossMidnight) {
+    const LocalTime starts[] = {
+        {2026, 3, 5, 9, 0, 0, 0}, {2026, 3, 5, 23, 59, 57, 0}, {2026, 3, 5, 23, 59, 59, 990}};
+    for (const LocalTime& start : starts) {
+        backend.set_clock(start);
+        type("k");
+        timed_pause(8);
+        const long long elapsed = ms_of(backend.peek_clock()) - ms_of(start);
+        EXPECT_GE(elapsed, 7940) << start.hour;
+        EXPECT_LE(elapsed, 8100) << start.hour;
+        EXPECT_FALSE(key_queue().empty()) << "a pause reads no keys";
+        KeyStroke k;
+        key_queue().pop(k);
+    }
+    EXPECT_EQ(pause_waits, 3);
+}
+
+TEST_F(ClockTest, CountedPauseLastsThreeTenthsOfAMillisecondPerCount) {
+    for (const auto& [counts, ms] : {std::pair{5000, 1500}, std::pair{10000, 3000}}) {
+        const long long before = ms_of(backend.peek_clock());
+        type("k");
+        counted_pause(counts);
+        EXPECT_EQ(ms_of(backend.peek_clock()) - before, ms);
+        EXPECT_FALSE(key_queue().empty());
+        KeyStroke k;
+        key_queue().pop(k);
+    }
+    EXPECT_EQ(pause_waits, 2);
+}
+
+}  // namespace
+}  // namespace riddle
