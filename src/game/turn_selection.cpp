@@ -1,0 +1,79 @@
+#include "game/turn_selection.h"
+
+#include "game/state.h"
+#include "game/turns.h"
+#include "screen/screen.h"
+
+namespace riddle {
+
+namespace {
+
+// Which layer a key turns: the turn, whether N comes from the cursor's row or its column,
+// and whether it counts from the far side (N = n+1-r or n+1-c).
+struct KeyTurn {
+    LayerTurn turn;
+    bool by_row;
+    bool from_far_side;
+};
+
+constexpr bool kRow = true;
+constexpr bool kColumn = false;
+constexpr bool kNear = false;
+constexpr bool kFar = true;
+
+// Per face 1..6, the keys '4', '6', '8', '2' in that order.
+constexpr KeyTurn kKeyTurns[6][4] = {
+    {{LayerTurn::ZPlus, kRow, kNear},
+     {LayerTurn::ZMinus, kRow, kNear},
+     {LayerTurn::XPlus, kColumn, kNear},
+     {LayerTurn::XMinus, kColumn, kNear}},
+    {{LayerTurn::XMinus, kRow, kFar},
+     {LayerTurn::XPlus, kRow, kFar},
+     {LayerTurn::YMinus, kColumn, kNear},
+     {LayerTurn::YPlus, kColumn, kNear}},
+    {{LayerTurn::ZPlus, kRow, kNear},
+     {LayerTurn::ZMinus, kRow, kNear},
+     {LayerTurn::YMinus, kColumn, kNear},
+     {LayerTurn::YPlus, kColumn, kNear}},
+    {{LayerTurn::ZPlus, kRow, kNear},
+     {LayerTurn::ZMinus, kRow, kNear},
+     {LayerTurn::XMinus, kColumn, kFar},
+     {LayerTurn::XPlus, kColumn, kFar}},
+    {{LayerTurn::YMinus, kRow, kNear},
+     {LayerTurn::YPlus, kRow, kNear},
+     {LayerTurn::XMinus, kColumn, kFar},
+     {LayerTurn::XPlus, kColumn, kFar}},
+    {{LayerTurn::ZPlus, kRow, kNear},
+     {LayerTurn::ZMinus, kRow, kNear},
+     {LayerTurn::YPlus, kColumn, kFar},
+     {LayerTurn::YMinus, kColumn, kFar}},
+};
+
+int key_index(char key) {
+    switch (key) {
+        case '4':
+            return 0;
+        case '6':
+            return 1;
+        case '8':
+            return 2;
+        case '2':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void turn_key(char key) {
+    const int index = key_index(key);
+    const int face = round_even(K);
+    if (index < 0 || face < 1 || face > 6) return;
+    const KeyTurn& selected = kKeyTurns[face - 1][index];
+    const float line = selected.by_row ? CSY : CSX;
+    const float N = selected.from_far_side ? CAT + 1 - line : line;
+    layer_turn(selected.turn, N, CAT);
+}
+
+}  // namespace riddle
