@@ -155,12 +155,15 @@ class SavesTest : public HeadlessTest {
         HeadlessTest::TearDown();
     }
 
-    // Runs `shown` on the screen at every pause wait point (the short messages).
+    // Runs `shown` at every pause wait point (the short messages), and types the next of
+    // `keys` at every input wait point, as a player does once the screen is up.
     template <class Check>
-    void at_pause(Check shown) {
-        backend.set_wait_hook([shown](WaitKind kind) {
+    void at_pause(Check shown, std::vector<std::string> keys = {}) {
+        backend.set_wait_hook([this, shown, keys, next = std::size_t{0}](WaitKind kind) mutable {
             if (kind == WaitKind::Pause) shown();
-            if (kind == WaitKind::Input) throw InputExhausted{};
+            if (kind != WaitKind::Input) return;
+            if (next == keys.size()) throw InputExhausted{};
+            press(keys[next++]);
         });
     }
 
