@@ -1,0 +1,174 @@
+#include "game_test.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <thread>
+
+namespace riddle::e2e {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: the title alone stands 8 s, and a ThreadSanitizer build starts slowly.
+constexpr auto kScreenTimeout = 60s;
+constexpr auto kPollInterval = 50ms;
+
+// A replay key name as the X keysym name of the same key, modifiers kept ("alt+Enter" is
+// "alt+Return").
+std::string x_key_name(std::string_view name) {
+    static const std::map<std::string_view, std::string_view> renamed = {
+        {"Enter", "Return"}, {"Esc", "Escape"}, {"Backspace", "BackSpace"},
+        {"PgUp", "Prior"},   {"PgDn", "Next"},
+    };
+    const auto plus = name.rfind('+');
+    const std::string_view prefix = plus == std::string_view::npos || plus + 1 == name.size()
+                                        ? std::string_view{}
+                                        : name.substr(0, plus + 1);
+    const std::string_view key = name.substr(prefix.size());
+    const auto found = renamed.find(key);
+    return std::string(prefix) + std::string(found == renamed.end() ? key : found->second);
+}
+
+}  // namespace
+
+void GameTest::SetUp() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "DISPLAY is not set: the end-to-end tests need an X server "
+                        "(scripts/test starts its own Xvfb)";
+    std::filesystem::create_directory(game_dir());
+    x_ = std::make_unique<XClient>();
+}
+
+void GameTest::TearDown() {
+    if (game_) {
+        EXPECT_EQ(read_file(temp_.path() / "game.err"), "")
+            << "the game wrote to its standard error";
+        game_->kill();
+        game_.reset();
+    }
+    // The next test must not take this program's window for its own.
+    if (x_) {
+        EXPECT_TRUE(no_game_window()) << "the game's window outlived the game";
+    }
+    if (HasFailure()) {
+        temp_.keep();
+        std::cout << "captures, saves and logs of this test are kept in " << temp_.path() << "\n";
+    }
+}
+
+bool GameTest::no_game_window() {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (x_->has_window(kWindowTitle)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
+}
+
+void GameTest::start_game(const std::vector<std::string>& env) {
+    ASSERT_TRUE(no_game_window()) << "another program shows the game's window";
+    game_ = std::make_unique<Child>(std::vector<std::string>{RIDDLE_GAME_PATH}, game_dir(),
+                                    environment_with(env), temp_.path() / "game.out",
+                                    temp_.path() / "game.err");
+    const auto window = x_->find_window(kWindowTitle, kScreenTimeout);
+    ASSERT_TRUE(window.has_value()) << "no window titled \"" << kWindowTitle << "\" appeared";
+    window_ = *window;
+    ASSERT_EQ(x_->size(window_), (Size{640, 480}))
+        << "the game opens at 1x on a 1024x768 screen such as scripts/test's Xvfb";
+    ASSERT_TRUE(wait_for(title_shown, "the title screen"));
+    x_->focus(window_);
+}
+
+void GameTest::press(const Keys& keys) {
+    for (const auto& key : keys) {
+        if (key.size() == 1)
+            x_->type(key);
+        else
+            x_->press(x_key_name(key));
+        // Like a fast typist: no two key events share a server timestamp.
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+testing::AssertionResult GameTest::wait_for(const std::function<bool(const Image&)>& shown,
+                                            const std::string& what) {
+    const auto deadline = std::chrono::steady_clock::now() + kScreenTimeout;
+    for (;;) {
+        auto capture = x_->capture(window_);
+        if (!capture) {
+            const auto status = game_ ? game_->wait(1s) : std::nullopt;
+            return testing::AssertionFailure()
+                   << "the window closed while waiting for " << what << " (game exit status "
+                   << (status ? std::to_string(*status) : "unknown") << ")";
+        }
+        screen_ = std::move(*capture);
+        if (shown(screen_)) return testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    write_png(temp_.path() / "last-capture.png", screen_);
+    return testing::AssertionFailure() << what << " did not show within " << kScreenTimeout.count()
+                                       << " s; the last capture is last-capture.png";
+}
+
+testing::AssertionResult GameTest::wait_for_image(const Image& expected, const std::string& what) {
+    auto result = wait_for([&](const Image& screen) { return screen == expected; }, what);
+    if (!result) {
+        write_png(temp_.path() / "expected.png", expected);
+        result << " (" << describe_difference(screen_, expected) << "; expected.png)";
+    }
+    return result;
+}
+
+testing::AssertionResult GameTest::wait_for_menu(int entry) {
+    return wait_for([entry](const Image& screen) { return menu_shown(screen, entry); },
+                    "the main menu with entry " + std::to_string(entry) + " chosen");
+}
+
+testing::AssertionResult GameTest::wait_for_farewell() {
+    return wait_for(farewell_shown, "the farewell screen");
+}
+
+std::optional<int> GameTest::wait_for_exit(std::chrono::milliseconds timeout) {
+    return game_->wait(timeout);
+}
+
+testing::AssertionResult GameTest::close_ends_game_at_once() {
+    const auto asked = std::chrono::steady_clock::now();
+    x_->request_close(window_);
+    const auto status = game_->wait(10s);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - asked;
+    if (!status) return testing::AssertionFailure() << "the game still runs 10 s after the close";
+    if (*status != 0)
+        return testing::AssertionFailure() << "the game ended with status " << *status;
+    if (took > 1s)
+        return testing::AssertionFailure() << "the game took " << took.count() << " s to end";
+    return testing::AssertionSuccess() << "ended after " << took.count() << " s";
+}
+
+std::vector<Image> GameTest::replay(const std::vector<Keys>& groups) {
+    std::filesystem::create_directory(replay_dir());
+    {
+        std::ofstream script(replay_dir() / "flow.script");
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            for (const auto& key : groups[i]) script << "key " << key << "\n";
+            script << "wait\nsnap snap" << i << ".png\n";
+        }
+    }
+    Child run({RIDDLE_REPLAY_PATH, "flow.script"}, replay_dir(), environment_with({}),
+              replay_dir() / "log.txt", replay_dir() / "err.txt");
+    const auto status = run.wait(120s);
+    if (status != 0)
+        throw std::runtime_error("riddle-replay failed: " + read_file(replay_dir() / "err.txt") +
+                                 read_file(replay_dir() / "log.txt"));
+    std::vector<Image> snaps;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        snaps.push_back(read_png(replay_dir() / ("snap" + std::to_string(i) + ".png")));
+    return snaps;
+}
+
+}  // namespace riddle::e2e

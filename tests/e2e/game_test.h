@@ -1,0 +1,84 @@
+// The fixture of the end-to-end tests: the real twisting-riddle started in a fresh directory on
+// the display of $DISPLAY, driven by real key events and watched through window captures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image.h"
+#include "process.h"
+#include "x_client.h"
+
+namespace riddle::e2e {
+
+inline constexpr char kWindowTitle[] = "3 Geometric Twisting Riddle";
+
+// Keys are named as in riddle-replay scripts ("Enter", "Esc", "Up", "8", "alt+Enter"), so that
+// one list drives both the real program and a replay of the same flow.
+using Keys = std::vector<std::string>;
+
+class GameTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Where the game runs and keeps its saved games.
+    std::filesystem::path game_dir() const { return temp_.path() / "game"; }
+
+    // Starts the game in game_dir() and waits until its title screen shows, then gives the
+    // window the keyboard focus. `env` entries ("NAME=value") override the environment.
+    void start_game(const std::vector<std::string>& env = {});
+
+    void press(const Keys& keys);
+
+    // Captures the window until `shown` accepts a capture; the last capture is kept in
+    // `screen_` (and written to the test directory when the wait fails).
+    testing::AssertionResult wait_for(const std::function<bool(const Image&)>& shown,
+                                      const std::string& what);
+    testing::AssertionResult wait_for_image(const Image& expected, const std::string& what);
+    testing::AssertionResult wait_for_menu(int entry);
+    testing::AssertionResult wait_for_farewell();
+
+    // The game's exit status once it has ended, or nothing when it still runs after `timeout`.
+    std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+    // Presses the window's close button (WM_DELETE_WINDOW); the game must end with status 0
+    // within a second.
+    testing::AssertionResult close_ends_game_at_once();
+
+    // Runs riddle-replay with `keys` typed at its first wait point and a `wait` after each
+    // group; after group i the frame is snapped to snap<i>.png in replay_dir(). Returns the
+    // snaps in order.
+    std::vector<Image> replay(const std::vector<Keys>& groups);
+    std::filesystem::path replay_dir() const { return temp_.path() / "replay"; }
+
+    TempDir temp_;
+    std::unique_ptr<XClient> x_;
+    std::unique_ptr<Child> game_;
+    Window window_ = 0;
+    Image screen_;
+
+  private:
+    // Waits until no window bears the game's title any more.
+    bool no_game_window();
+};
+
+// The key names of the scored game the save tests play: a new game at n = 3, difficulty 1,
+// named "e2e", and a few turns after it.
+Keys scored_game_setup();
+Keys scored_game_turns();
+
+// Screen checks on the pixels the game's screens fix.
+bool title_shown(const Image& screen);
+bool menu_shown(const Image& screen, int entry);
+bool farewell_shown(const Image& screen);
+
+}  // namespace riddle::e2e

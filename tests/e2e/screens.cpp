@@ -1,0 +1,57 @@
+// Recognising the game's screens by pixels their drawing fixes.
+#include "game_test.h"
+
+namespace riddle::e2e {
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+bool full_frame(const Image& screen) {
+    return screen.width == kWidth && screen.height == kHeight;
+}
+
+// True when some pixel of text row `row` (1-based), columns `first`..`last`, has the colour.
+bool text_has_colour(const Image& screen, int row, int first, int last, int colour) {
+    const Pixel wanted = palette_pixel(colour);
+    for (int y = 16 * (row - 1); y < 16 * row; ++y)
+        for (int x = 8 * (first - 1); x < 8 * last; ++x)
+            if (screen.at(x, y) == wanted) return true;
+    return false;
+}
+
+}  // namespace
+
+bool title_shown(const Image& screen) {
+    // The digit 3 of the logo: its filled band and its left stroke, in colour 1.
+    return full_frame(screen) && screen.at(100, 165) == palette_pixel(1) &&
+           screen.at(40, 130) == palette_pixel(1);
+}
+
+bool menu_shown(const Image& screen, int entry) {
+    if (!full_frame(screen)) return false;
+    const Pixel green = palette_pixel(2);
+    for (auto [x, y] : {std::pair{0, 0}, {633, 385}, {217, 119}, {376, 250}})
+        if (screen.at(x, y) != green) return false;
+    // Entry i stands at row 2i + 7 from column 30; only the chosen one is in colour 11.
+    for (int i = 1; i <= 4; ++i)
+        if (text_has_colour(screen, 2 * i + 7, 30, 46, 11) != (i == entry)) return false;
+    return true;
+}
+
+bool farewell_shown(const Image& screen) {
+    return full_frame(screen) && screen.at(0, 0) == palette_pixel(0) &&
+           text_has_colour(screen, 12, 15, 57, 11) && text_has_colour(screen, 30, 1, 25, 7);
+}
+
+Keys scored_game_setup() {
+    // Menu entry 1, then n = 3 and difficulty 1 on the settings screen, then the name.
+    return {"Enter", "Right", "Down", "Right", "Enter", "e", "2", "e", "Enter"};
+}
+
+Keys scored_game_turns() {
+    return {"8", "Right", "6", "Up", "Up", "4", "9", "2"};
+}
+
+}  // namespace riddle::e2e

@@ -1,0 +1,69 @@
+// The window: the close button outside a game, Alt+Enter, and crisp scaling when resized.
+#include "game_test.h"
+
+namespace riddle::e2e {
+namespace {
+
+// The picture a window of `window` size shows of the 640x480 frame `game` at whole-number
+// `scale`, centred with black bars around it, as far as it lies on a screen of `screen` size.
+Image scaled(const Image& game, Size window, int scale, Size screen) {
+    const int left = (window.width - game.width * scale) / 2;
+    const int top = (window.height - game.height * scale) / 2;
+    Image picture{std::min(window.width, screen.width), std::min(window.height, screen.height), {}};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const int gx = x - left, gy = y - top;
+            const bool inside =
+                gx >= 0 && gy >= 0 && gx < game.width * scale && gy < game.height * scale;
+            picture.pixels.push_back(inside ? game.at(gx / scale, gy / scale) : palette_pixel(0));
+        }
+    return picture;
+}
+
+// The largest whole multiple of 640x480 that fits in `window`.
+int whole_scale(Size window) {
+    return std::min(window.width / 640, window.height / 480);
+}
+
+TEST_F(GameTest, CloseButtonOnTheTitleEndsTheProgramAndSavesNothing) {
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    EXPECT_TRUE(close_ends_game_at_once());
+    EXPECT_TRUE(std::filesystem::is_empty(game_dir()));
+}
+
+TEST_F(GameTest, AltEnterTogglesFullScreenWithoutAKeystrokeReachingTheGame) {
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    const Image menu = screen_;
+    const Size screen = x_->screen_size();
+
+    press({"alt+Enter"});
+    ASSERT_TRUE(wait_for_image(scaled(menu, screen, whole_scale(screen), screen),
+                               "the menu in full screen"));
+    press({"alt+Enter"});
+    ASSERT_TRUE(wait_for_image(menu, "the menu in its 640x480 window again"));
+    // Had Alt+Enter reached the game as Enter, the menu would have opened its first entry
+    // before this Down arrived.
+    press({"Down"});
+    EXPECT_TRUE(wait_for_menu(2));
+}
+
+TEST_F(GameTest, ResizedWindowShowsEveryPixelAsACrispBlockLetterboxed) {
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    const Image menu = screen_;
+    const Size screen = x_->screen_size();
+    // Only the part of a window on the screen can be captured: each case shows its black bars
+    // (if any) and the top-left of the doubled picture.
+    for (const Size size : {Size{1280, 960}, Size{1400, 960}, Size{1280, 1100}, Size{900, 600}}) {
+        x_->resize(window_, size);
+        EXPECT_TRUE(wait_for_image(scaled(menu, size, whole_scale(size), screen),
+                                   "the menu in a " + std::to_string(size.width) + "x" +
+                                       std::to_string(size.height) + " window"));
+    }
+    x_->resize(window_, {640, 480});
+    EXPECT_TRUE(wait_for_image(menu, "the menu in a 640x480 window again"));
+}
+
+}  // namespace
+}  // namespace riddle::e2e

@@ -1,0 +1,65 @@
+// A small X client for the end-to-end tests: finds the game's window by its title, sends real
+// XTEST key events, captures the window 1:1, resizes it and asks it to close.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "image.h"
+
+namespace riddle::e2e {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+class XClient {
+  public:
+    // Connects to $DISPLAY; throws std::runtime_error when that fails.
+    XClient();
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    // The first viewable top-level window titled `title`, looked for until `timeout` ends.
+    std::optional<Window> find_window(const std::string& title, std::chrono::milliseconds timeout);
+    // True while some window is titled `title`.
+    bool has_window(const std::string& title);
+
+    // Gives `window` the keyboard focus.
+    void focus(Window window);
+
+    // Presses and releases one key with its modifiers, as a keyboard would: "Up", "8", "Escape",
+    // "alt+Return", "shift+Up", "ctrl+Up". Key names are X keysym names. Throws
+    // std::invalid_argument for a key the keyboard map lacks.
+    void press(std::string_view chord);
+    // Types each character of `text` (printable ASCII), with Shift where the keyboard needs it.
+    void type(std::string_view text);
+
+    // The window's size, or nothing once it is gone.
+    std::optional<Size> size(Window window);
+    Size screen_size() const;
+
+    // The part of the window that lies on the screen, pixel for pixel, or nothing once the
+    // window is gone.
+    std::optional<Image> capture(Window window);
+
+    // Resizes the window as a user dragging its border would.
+    void resize(Window window, Size size);
+
+    // Sends WM_DELETE_WINDOW, as the window manager does when the close button is pressed.
+    void request_close(Window window);
+
+  private:
+    void send_key(KeySym keysym, bool shift, bool ctrl, bool alt);
+
+    Display* display_;
+};
+
+}  // namespace riddle::e2e
