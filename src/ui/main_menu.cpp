@@ -34,13 +34,9 @@ void SENTAKU(float& L) {
     while (!chosen) {
         const std::string code = read_key();
         if (code == kKeyUp) {
-            previous = L;
-            L = L - 1;
-            if (L == 0) L = 4;
+            step_choice(L, previous, -1, 1, 4);
         } else if (code == kKeyDown) {
-            previous = L;
-            L = L + 1;
-            if (L == 5) L = 1;
+            step_choice(L, previous, 1, 1, 4);
         } else if (code == kKeyEnter) {
             chosen = true;
         }

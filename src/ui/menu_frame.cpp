@@ -21,4 +21,11 @@ void print_at(int row, int column, std::string_view text, int colour) {
     print_text(text);
 }
 
+void step_choice(float& value, float& previous, float delta, float low, float high) {
+    previous = value;
+    value = value + delta;
+    if (value < low) value = high;
+    if (value > high) value = low;
+}
+
 }  // namespace riddle

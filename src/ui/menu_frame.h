@@ -12,4 +12,8 @@ void draw_menu_frame(int x1, int y1, int x2, int y2);
 // Prints `text` at text row `row`, column `column` in `colour` (the colour stays set).
 void print_at(int row, int column, std::string_view text, int colour);
 
+// One step of a selection: `previous` = `value`, `value` moves by `delta` and wraps around within
+// low..high.
+void step_choice(float& value, float& previous, float delta, float low, float high);
+
 }  // namespace riddle

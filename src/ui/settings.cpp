@@ -22,24 +22,21 @@ void print_label(float row, int colour) {
     print_at(2 * y + 8, 8, kLabels[static_cast<std::size_t>(y - 1)], colour);
 }
 
-// Division value n (2..10) on row 10.
-void print_division(float value, int colour) {
-    const int n = round_even(value);
-    if (n == 10) {
-        print_at(kDivisionRow, 70, "10", colour);
-    } else {
-        print_at(kDivisionRow, 4 * n + 30, std::string(" ") + static_cast<char>('0' + n), colour);
-    }
+// A value 1..10 in two columns: a blank before a single digit.
+std::string two_columns(int value) {
+    return value < 10 ? " " + std::to_string(value) : std::to_string(value);
 }
 
-// Difficulty value d (0..5) on row 12; 0 is the exercise mode.
+// Division value n (2..10) on row 10, at column 4n + 30.
+void print_division(float value, int colour) {
+    const int n = round_even(value);
+    print_at(kDivisionRow, 4 * n + 30, two_columns(n), colour);
+}
+
+// Difficulty value d (0..5) on row 12, at column 8d + 30; 0 is the exercise mode.
 void print_difficulty(float value, int colour) {
     const int d = round_even(value);
-    if (d == 0) {
-        print_at(kDifficultyRow, 30, "exercise", colour);
-    } else {
-        print_at(kDifficultyRow, 8 * d + 30, std::string(" ") + static_cast<char>('0' + d), colour);
-    }
+    print_at(kDifficultyRow, 8 * d + 30, d == 0 ? "exercise" : two_columns(d), colour);
 }
 
 }  // namespace
@@ -63,33 +60,14 @@ void SENTAKU2(float& CAT, float& NANI, std::int16_t& MDRI) {
     bool done = false;
     while (!done) {
         const std::string code = read_key();
-        if (code == kKeyUp) {
-            previous_row = row;
-            row = row - 1;
-            if (row == 0) row = 2;
-        } else if (code == kKeyDown) {
-            previous_row = row;
-            row = row + 1;
-            if (row == 3) row = 1;
-        } else if (code == kKeyLeft) {
+        if (code == kKeyUp || code == kKeyDown) {
+            step_choice(row, previous_row, code == kKeyUp ? -1 : 1, 1, 2);
+        } else if (code == kKeyLeft || code == kKeyRight) {
+            const float delta = code == kKeyLeft ? -1 : 1;
             if (row == 1) {
-                previous_division = CAT;
-                CAT = CAT - 1;
-                if (CAT == 1) CAT = 10;
+                step_choice(CAT, previous_division, delta, 2, 10);
             } else {
-                previous_difficulty = NANI;
-                NANI = NANI - 1;
-                if (NANI < 0) NANI = 5;
-            }
-        } else if (code == kKeyRight) {
-            if (row == 1) {
-                previous_division = CAT;
-                CAT = CAT + 1;
-                if (CAT == 11) CAT = 2;
-            } else {
-                previous_difficulty = NANI;
-                NANI = NANI + 1;
-                if (NANI == 6) NANI = 0;
+                step_choice(NANI, previous_difficulty, delta, 0, 5);
             }
         } else if (code == kKeyEnter) {
             done = true;
