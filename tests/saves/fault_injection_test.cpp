@@ -1,0 +1,220 @@
+// Interrupted and failing file operations: a save and a clean-up made to fail at each of their
+// file operations in turn, or stopped right before it, never lose or damage a saved game.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "platform/failure.h"
+#include "saves/clean_up.h"
+#include "saves/continue_game.h"
+#include "saves/save_game.h"
+#include "saves_fixture.h"
+
+namespace riddle {
+namespace {
+
+// Thrown by the hook: the program ends right there.
+struct Stop {};
+
+struct Disk {
+    Bytes summary;
+    Bytes cube;
+    bool operator==(const Disk&) const = default;
+};
+
+void PrintTo(const Disk& files, std::ostream* out) {
+    *out << "summary of " << files.summary.size() << " bytes, cube of " << files.cube.size()
+         << " bytes";
+}
+
+Disk disk() {
+    return Disk{file_bytes(kSummaryFile), file_bytes(kCubeFile)};
+}
+
+bool stages_left() {
+    for (const std::string& name : {kSummaryStage, kCubeStage, kSummaryCleanUp, kCubeCleanUp})
+        if (std::filesystem::is_regular_file(name)) return true;
+    return false;
+}
+
+// Every saved game on disk is numbered by its position and can be played.
+testing::AssertionResult all_games_valid() {
+    const Bytes summary = file_bytes(kSummaryFile);
+    for (std::size_t k = 1; k <= summary.size() / kSummaryLength; ++k) {
+        STOCKRECORD = decode_summary(summary.data() + (k - 1) * kSummaryLength);
+        if (STOCKRECORD.RECNO != static_cast<int>(k) || !saved_game_intact(static_cast<int>(k)))
+            return testing::AssertionFailure() << "game " << k << " is not valid";
+    }
+    return testing::AssertionSuccess();
+}
+
+struct Scenario {
+    const char* name;
+    std::function<void()> set_up;  // puts the files in place
+    std::function<void()> work;    // the save or clean-up, reporting its failures
+    // The states a stop may leave, besides before and after: the first file replaced only.
+    bool summary_first;
+};
+
+class FaultTest : public SavesTest {
+  protected:
+    // Makes file operation `at` (0-based) fail with `err`, or with err = 0 stops the program
+    // right before it.
+    void fault_at(int at, int err) {
+        set_fault_hook([at, err, seen = 0](FileStep, const std::string&) mutable {
+            if (seen++ != at) return 0;
+            if (err == 0) throw Stop{};
+            return err;
+        });
+    }
+
+    void check(const Scenario& scenario) {
+        SCOPED_TRACE(scenario.name);
+        scenario.set_up();
+        const Disk before = disk();
+        std::vector<FileStep> steps;
+        set_fault_hook([&](FileStep step, const std::string&) {
+            steps.push_back(step);
+            return 0;
+        });
+        scenario.work();
+        set_fault_hook(nullptr);
+        const Disk after = disk();
+        ASSERT_NE(before, after);
+        ASSERT_TRUE(all_games_valid());
+        ASSERT_FALSE(stages_left());
+        ASSERT_EQ(steps.back(), FileStep::SyncDirectory);
+        const Disk halfway = scenario.summary_first ? Disk{after.summary, before.cube}
+                                                    : Disk{before.summary, after.cube};
+
+        const int count = static_cast<int>(steps.size());
+        for (int at = 0; at < count; ++at) {
+            SCOPED_TRACE("file operation " + std::to_string(at));
+            scenario.set_up();
+            backend.clear_log();
+            backend.queue_answer(true);
+            fault_at(at, ENOSPC);
+            scenario.work();
+            EXPECT_EQ(boxes(), 1);
+            EXPECT_EQ(backend.log_lines().back().rfind("box Unhandled Error #61 - ", 0), 0u);
+            // Only the flush after the last rename comes too late to undo anything.
+            EXPECT_EQ(disk(), at == count - 1 ? after : before);
+            EXPECT_FALSE(stages_left());
+
+            scenario.set_up();
+            fault_at(at, 0);
+            EXPECT_THROW(scenario.work(), Stop);
+            const Disk now = disk();
+            EXPECT_TRUE(now == before || now == halfway || now == after);
+            if (!scenario.summary_first || now != halfway) {
+                EXPECT_TRUE(all_games_valid());
+            }
+        }
+    }
+
+    void save_game(const Game& game, float rcno) {
+        STOCKRECORD = game.summary;
+        CAT = game.summary.DVNO;
+        fill_faces(game.summary.DVNO, 3);
+        KAKIDASI1(rcno, A, CAT);
+    }
+};
+
+TEST_F(FaultTest, SavingNeverLosesAGame) {
+    const std::vector<Game> games = some_games(3);
+    const auto three_games = [&] { write_games(games); };
+    check({"append", three_games, [&] { save_game(make_game(0, 4, 2, "New", 0), 0); }, false});
+
+    Game played = games[1];
+    set_field(played.summary.TIME, "02:00:00");
+    set_field(played.summary.RMKS, "Comp");
+    check({"overwrite", three_games, [&] { save_game(played, 2); }, false});
+
+    const auto no_files = [] {
+        std::filesystem::remove(kSummaryFile);
+        std::filesystem::remove(kCubeFile);
+    };
+    check({"first game", no_files, [&] { save_game(make_game(0, 2, 1, "First", 0), 0); }, false});
+}
+
+TEST_F(FaultTest, CleanUpNeverLosesAGame) {
+    const std::vector<Game> games = some_games(3);
+    const auto three_games = [&] { write_games(games); };
+    for (int position : {1, 2, 3}) {
+        check({"delete", three_games,
+               [position] { report_if_failed(delete_saved_game(position), "DEETASEIRI"); }, true});
+    }
+    check({"delete the only game", [&] { write_games({games[0]}); },
+           [] { report_if_failed(delete_saved_game(1), "DEETASEIRI"); }, true});
+}
+
+TEST_F(FaultTest, AnsweringNoEndsTheProgramWithTheGamesIntact) {
+    write_games(some_games(2));
+    const Disk before = disk();
+    set_fault_hook([](FileStep step, const std::string& name) {
+        return step == FileStep::Rename && name == kSummaryFile ? EIO : 0;
+    });
+    STOCKRECORD = make_game(0, 3, 1, "Lost", 1).summary;
+    float rcno = 0;
+    CAT = 3;
+    EXPECT_THROW(KAKIDASI1(rcno, A, CAT), ProgramExit);
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(disk(), before);
+}
+
+// Real failures: a directory where a file must be written or read.
+TEST_F(FaultTest, FilesThatCannotBeWrittenBringTheFailureBox) {
+    const std::vector<Game> games = some_games(2);
+    for (const std::string& blocked : {kCubeStage, kSummaryStage}) {
+        write_games(games);
+        const Disk before = disk();
+        std::filesystem::create_directory(blocked);
+        backend.clear_log();
+        backend.queue_answer(true);
+        STOCKRECORD = make_game(0, 3, 1, "New", 1).summary;
+        float rcno = 0;
+        CAT = 3;
+        KAKIDASI1(rcno, A, CAT);
+        EXPECT_EQ(boxes(), 1) << blocked;
+        EXPECT_EQ(count_log("box Unhandled Error #75 - twisting-riddle | Error in KAKIDASI1 "
+                            "(opening " +
+                            blocked + "): Path/File access error  Continue? -> yes"),
+                  1)
+            << backend.log_lines().back();
+        EXPECT_EQ(disk(), before) << blocked;
+        EXPECT_FALSE(stages_left());
+        std::filesystem::remove(blocked);
+    }
+
+    // Clean-up: the deletion is refused, the list comes back unchanged.
+    write_games(games);
+    const Disk before = disk();
+    std::filesystem::create_directory(kCubeCleanUp);
+    backend.clear_log();
+    backend.queue_answer(true);
+    press("Enter");
+    MDRI = 0;
+    EXPECT_THROW(DEETASEIRI(MDRI), InputExhausted);
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(disk(), before);
+    EXPECT_TRUE(shows_text(9, 9, "Player 2", 7));
+}
+
+TEST_F(FaultTest, UnreadableSummaryFileReadsAsNoGame) {
+    std::filesystem::create_directory(kSummaryFile);
+    backend.queue_answer(true);
+    backend.queue_answer(true);
+    float l = 0;
+    float datumu = 0;
+    std::int16_t mdri = 0;
+    YOMIKOMI1(l, CAT, datumu, mdri);
+    EXPECT_EQ(datumu, 0);
+    YOMIKOMI3(mdri);
+    EXPECT_EQ(mdri, 0);
+    EXPECT_EQ(boxes(), 2);
+}
+
+}  // namespace
+}  // namespace riddle
