@@ -1,0 +1,76 @@
+#include "platform/glut/glut_platform.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/failure.h"
+#include "platform/glut/dialog.h"
+#include "platform/glut/tone.h"
+#include "platform/key_queue.h"
+
+namespace riddle {
+
+namespace {
+
+// How long an input wait point blocks at most, so that a quit request is seen promptly.
+constexpr std::chrono::milliseconds kInputWait{10};
+
+}  // namespace
+
+void GlutPlatform::wait_point(WaitKind kind) {
+    if (kind == WaitKind::Input) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, kInputWait, [this] { return quit_ || !key_queue().empty(); });
+    }
+    if (quit_) throw QuitRequested{};
+}
+
+void GlutPlatform::sleep_ms(int ms) {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return quit_.load(); });
+    }
+    if (quit_) throw QuitRequested{};
+}
+
+LocalTime GlutPlatform::now() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    LocalTime t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    t.second = local.tm_sec;
+    t.millisecond =
+        static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return t;
+}
+
+void GlutPlatform::tone() {
+    play_tone();
+}
+
+bool GlutPlatform::ask_yes_no(const std::string& title, const std::string& text) {
+    return ask_with_dialog(title, text);
+}
+
+void GlutPlatform::key_arrived() {
+    // Taking the lock orders the notification after a waiter's check of the queue.
+    { std::lock_guard<std::mutex> hold(mutex_); }
+    wake_.notify_one();
+}
+
+void GlutPlatform::request_quit() {
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_one();
+}
+
+}  // namespace riddle

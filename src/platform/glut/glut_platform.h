@@ -1,0 +1,37 @@
+// The backend of the real program: the game thread waits on a condition variable that the
+// window's key handling notifies, reads the system clock, sounds the tone through PulseAudio
+// and asks yes/no questions with a desktop dialog.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/platform.h"
+
+namespace riddle {
+
+class GlutPlatform final : public Platform {
+  public:
+    // Blocks until a key arrives or about 10 ms have passed (input), or returns at once
+    // (pause). Both throw QuitRequested once the window has been asked to close.
+    void wait_point(WaitKind kind) override;
+    // Throws QuitRequested once the window has been asked to close (also while sleeping).
+    void sleep_ms(int ms) override;
+    LocalTime now() override;
+    void tone() override;
+    bool ask_yes_no(const std::string& title, const std::string& text) override;
+    bool quit_requested() override { return quit_; }
+
+    // Called by the window thread after it has queued a keystroke.
+    void key_arrived();
+    // Called by the window thread when the window is asked to close.
+    void request_quit();
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> quit_{false};
+};
+
+}  // namespace riddle

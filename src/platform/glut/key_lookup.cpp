@@ -1,0 +1,30 @@
+#include "platform/glut/key_lookup.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+
+namespace riddle {
+
+namespace {
+
+KeyLookup last;
+
+}  // namespace
+
+KeyLookup last_key_lookup() {
+    return last;
+}
+
+}  // namespace riddle
+
+extern "C" int XLookupString(XKeyEvent* event, char* buffer, int bytes, KeySym* keysym,
+                             XComposeStatus* status) {
+    using Lookup = int (*)(XKeyEvent*, char*, int, KeySym*, XComposeStatus*);
+    static const auto xlib = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "XLookupString"));
+    KeySym found = NoSymbol;
+    const int length = xlib(event, buffer, bytes, &found, status);
+    if (keysym != nullptr) *keysym = found;
+    riddle::last = {found, event->state};
+    return length;
+}

@@ -1,0 +1,176 @@
+#include "platform/glut/window.h"
+
+#include <GL/freeglut.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "platform/failure.h"
+#include "platform/glut/glut_platform.h"
+#include "platform/glut/key_lookup.h"
+#include "platform/glut/presenter.h"
+#include "platform/glut/tone.h"
+#include "platform/key_queue.h"
+#include "platform/x_keys.h"
+
+namespace riddle {
+
+namespace {
+
+constexpr const char* kTitle = "3 Geometric Twisting Riddle";
+constexpr unsigned kFrameMs = 16;     // about 60 frames a second
+constexpr double kScreenShare = 0.8;  // of the screen's area the window may take at most
+
+GlutPlatform* backend = nullptr;
+std::atomic<bool> game_over{false};
+int game_status = 0;  // written by the game thread before game_over is set
+
+void run_game_thread(void (*game)()) {
+    int status = 0;
+    try {
+        game();
+    } catch (const ProgramExit& exit) {
+        status = exit.status;
+    } catch (const QuitRequested&) {
+        status = 0;
+    }
+    game_status = status;
+    game_over = true;
+}
+
+// The largest whole multiple of 640x480 that fits the screen and 80 % of its area (1 on a
+// 1024x768 screen, 2 on 1920x1080), at least 1.
+int initial_scale(int screen_width, int screen_height) {
+    int scale = 1;
+    for (int k = 2;; ++k) {
+        const double area = 640.0 * k * 480.0 * k;
+        if (640 * k > screen_width || 480 * k > screen_height ||
+            area > kScreenShare * screen_width * screen_height)
+            break;
+        scale = k;
+    }
+    return scale;
+}
+
+void on_key() {
+    const KeyLookup key = last_key_lookup();
+    if (is_full_screen_toggle(key.keysym, key.state)) {
+        glutFullScreenToggle();
+        return;
+    }
+    if (const auto stroke = x_key_stroke(key.keysym, key.state)) {
+        key_queue().push(*stroke);
+        backend->key_arrived();
+    }
+}
+
+void on_keyboard(unsigned char, int, int) {
+    on_key();
+}
+void on_special(int, int, int) {
+    on_key();
+}
+void on_timer(int) {
+    // No current window: the close button has been pressed and the window is going away.
+    if (game_over || glutGetWindow() == 0) {
+        glutLeaveMainLoop();
+        return;
+    }
+    if (present_if_changed()) glutPostRedisplay();
+    glutTimerFunc(kFrameMs, on_timer, 0);
+}
+
+// freeglut cannot go on after an error, but returns from this handler: end here.
+void on_error(const char* format, va_list args) {
+    std::fputs("twisting-riddle: ", stderr);
+    std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void on_warning(const char*, va_list) {}
+
+// Mesa's drivers keep some allocations for good, and freeglut unloads them when it closes
+// the display, after which a leak checker can no longer tell whose they were. Keeping the
+// drivers loaded lets sanitizer builds recognise them (see the suppressions below).
+void keep_gl_drivers_loaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (std::strstr(info->dlpi_name, "_dri.so") != nullptr)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+// An X server whose last client has left resets and refuses connections for a moment, so a
+// refused connection is tried again for up to a second. The connection is held open until
+// freeglut has its own, for the same reason.
+Display* open_display() {
+    constexpr int kTries = 20;
+    constexpr auto kPause = std::chrono::milliseconds(50);
+    if (std::getenv("DISPLAY") == nullptr) return nullptr;
+    for (int i = 0; i < kTries; ++i) {
+        if (Display* display = XOpenDisplay(nullptr)) return display;
+        std::this_thread::sleep_for(kPause);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int run_in_window(int argc, char** argv, void (*game)()) {
+    Display* display = open_display();
+    if (display == nullptr) {
+        std::fputs("twisting-riddle: cannot open the display: the game needs a window\n", stderr);
+        return 2;
+    }
+    quiet_tone_messages();
+    glutInitErrorFunc(on_error);
+    glutInitWarningFunc(on_warning);
+    glutInit(&argc, argv);
+    XCloseDisplay(display);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    const int scale = initial_scale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+    glutInitWindowSize(640 * scale, 480 * scale);
+    glutInitWindowPosition(0, 0);
+    glutCreateWindow(kTitle);
+    keep_gl_drivers_loaded();
+    init_presenter();
+    glutDisplayFunc(draw_frame);
+    glutReshapeFunc(resize_view);
+    glutKeyboardFunc(on_keyboard);
+    glutSpecialFunc(on_special);
+    glutTimerFunc(0, on_timer, 0);
+
+    GlutPlatform platform_backend;
+    backend = &platform_backend;
+    set_platform(&platform_backend);
+    std::thread game_thread(run_game_thread, game);
+    glutMainLoop();
+    // The game has ended, or the window was closed: then the game is asked to quit.
+    platform_backend.request_quit();
+    game_thread.join();
+    return game_status;
+}
+
+}  // namespace riddle
+
+// Sanitizer builds: the GL drivers' allocations are not leaks of ours, and saying so is no news.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n";
+}
+extern "C" const char* __asan_default_options() {
+    return "print_suppressions=0";
+}

@@ -1,0 +1,78 @@
+#include "platform/x_keys.h"
+
+#include <X11/X.h>
+#include <X11/keysym.h>
+
+#include <array>
+#include <utility>
+
+#include "platform/keymap.h"
+
+namespace riddle {
+
+namespace {
+
+constexpr std::array<std::pair<unsigned long, Key>, 27> kNamedKeys = {{
+    {XK_Up, Key::Up},
+    {XK_KP_Up, Key::Up},
+    {XK_Down, Key::Down},
+    {XK_KP_Down, Key::Down},
+    {XK_Left, Key::Left},
+    {XK_KP_Left, Key::Left},
+    {XK_Right, Key::Right},
+    {XK_KP_Right, Key::Right},
+    {XK_Return, Key::Enter},
+    {XK_KP_Enter, Key::Enter},
+    {XK_Escape, Key::Esc},
+    {XK_BackSpace, Key::Backspace},
+    {XK_Tab, Key::Tab},
+    {XK_ISO_Left_Tab, Key::Tab},
+    {XK_KP_Tab, Key::Tab},
+    {XK_Home, Key::Home},
+    {XK_KP_Home, Key::Home},
+    {XK_End, Key::End},
+    {XK_KP_End, Key::End},
+    {XK_Page_Up, Key::PageUp},
+    {XK_KP_Page_Up, Key::PageUp},
+    {XK_Page_Down, Key::PageDown},
+    {XK_KP_Page_Down, Key::PageDown},
+    {XK_Insert, Key::Insert},
+    {XK_KP_Insert, Key::Insert},
+    {XK_Delete, Key::Delete},
+    {XK_KP_Delete, Key::Delete},
+}};
+
+// Keypad keys that type a character with Num Lock on (the digits are a range of their own).
+constexpr std::array<std::pair<unsigned long, unsigned char>, 6> kKeypadCharacters = {{
+    {XK_KP_Decimal, '.'},
+    {XK_KP_Add, '+'},
+    {XK_KP_Subtract, '-'},
+    {XK_KP_Multiply, '*'},
+    {XK_KP_Divide, '/'},
+    {XK_KP_Space, ' '},
+}};
+
+}  // namespace
+
+std::optional<KeyStroke> x_key_stroke(unsigned long keysym, unsigned int state) {
+    // Shift alone, not Caps Lock: Caps Lock already shows in the keysym of a letter.
+    const Modifiers mods{(state & ShiftMask) != 0, (state & ControlMask) != 0,
+                         (state & Mod1Mask) != 0};
+    if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff))
+        return bios_code(Key::Character, static_cast<unsigned char>(keysym), mods);
+    if (keysym >= XK_KP_0 && keysym <= XK_KP_9)
+        return bios_code(Key::Character, static_cast<unsigned char>('0' + keysym - XK_KP_0), mods);
+    if (keysym >= XK_F1 && keysym <= XK_F12)
+        return bios_code(static_cast<Key>(static_cast<int>(Key::F1) + (keysym - XK_F1)), 0, mods);
+    for (const auto& [sym, key] : kNamedKeys)
+        if (sym == keysym) return bios_code(key, 0, mods);
+    for (const auto& [sym, c] : kKeypadCharacters)
+        if (sym == keysym) return bios_code(Key::Character, c, mods);
+    return std::nullopt;
+}
+
+bool is_full_screen_toggle(unsigned long keysym, unsigned int state) {
+    return (keysym == XK_Return || keysym == XK_KP_Enter) && (state & Mod1Mask) != 0;
+}
+
+}  // namespace riddle
