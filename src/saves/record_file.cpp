@@ -134,7 +134,7 @@ FileResult sync_directory() {
             if (!synced(fd.get())) err = errno;
         }
     }
-    if (err != 0) return failure(err, kDeviceIoError, "flushing the directory of", kSummaryFile);
+    if (err != 0) return failure(err, kDeviceIoError, "flushing", "the working directory");
     return std::nullopt;
 }
 
@@ -143,6 +143,7 @@ void discard(const std::string& stage) {
     (void)remove_if_present(stage);
 }
 
+// Gives a replaced file its old content again (best effort, like discard).
 void put_back(const Replacement& file) {
     if (!write_stage(file.stage, file.old_bytes) && !rename_file(file.stage, file.file)) {
         (void)sync_directory();

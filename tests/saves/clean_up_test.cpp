@@ -11,16 +11,10 @@ namespace {
 
 class CleanUpTest : public SavesTest {
   protected:
-    // Runs the clean-up with the keys typed ahead; true when it returned, false when it was
-    // still waiting for a key after them.
+    // The clean-up with `keys` typed ahead; false when it still waits for a key.
     bool run(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) press(key);
         MDRI = 0;
-        try {
-            DEETASEIRI(MDRI);
-        } catch (const InputExhausted&) {
-            return false;
-        }
+        if (!finishes(keys, [] { DEETASEIRI(MDRI); })) return false;
         EXPECT_EQ(MDRI, 1);
         return true;
     }
@@ -29,11 +23,7 @@ class CleanUpTest : public SavesTest {
     void expect_files_hold(std::vector<Game> games) {
         for (std::size_t i = 0; i < games.size(); ++i)
             games[i].summary.RECNO = static_cast<std::int16_t>(i + 1);
-        const Bytes summary = file_bytes(kSummaryFile);
-        const Bytes cube = file_bytes(kCubeFile);
-        write_games(games);
-        EXPECT_EQ(summary, file_bytes(kSummaryFile));
-        EXPECT_EQ(cube, file_bytes(kCubeFile));
+        EXPECT_EQ(files_on_disk(), layout(games));
     }
 };
 

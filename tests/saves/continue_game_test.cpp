@@ -13,20 +13,13 @@ namespace {
 
 class ContinueTest : public SavesTest {
   protected:
-    // Runs the list with the keys typed ahead; true when it returned (Enter or Esc), false when
-    // it was still waiting for a key after them.
+    // The list with `keys` typed ahead; false when it still waits for a key.
     bool run_list(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) press(key);
         L = 0;
         CAT = 0;
         DATUMU = 0;
         MDRI = 0;
-        try {
-            YOMIKOMI1(L, CAT, DATUMU, MDRI);
-        } catch (const InputExhausted&) {
-            return false;
-        }
-        return true;
+        return finishes(keys, [] { YOMIKOMI1(L, CAT, DATUMU, MDRI); });
     }
 };
 

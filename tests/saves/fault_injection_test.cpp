@@ -18,21 +18,6 @@ namespace {
 // Thrown by the hook: the program ends right there.
 struct Stop {};
 
-struct Disk {
-    Bytes summary;
-    Bytes cube;
-    bool operator==(const Disk&) const = default;
-};
-
-void PrintTo(const Disk& files, std::ostream* out) {
-    *out << "summary of " << files.summary.size() << " bytes, cube of " << files.cube.size()
-         << " bytes";
-}
-
-Disk disk() {
-    return Disk{file_bytes(kSummaryFile), file_bytes(kCubeFile)};
-}
-
 bool stages_left() {
     for (const std::string& name : {kSummaryStage, kCubeStage, kSummaryCleanUp, kCubeCleanUp})
         if (std::filesystem::is_regular_file(name)) return true;
@@ -73,7 +58,7 @@ class FaultTest : public SavesTest {
     void check(const Scenario& scenario) {
         SCOPED_TRACE(scenario.name);
         scenario.set_up();
-        const Disk before = disk();
+        const Files before = files_on_disk();
         std::vector<FileStep> steps;
         set_fault_hook([&](FileStep step, const std::string&) {
             steps.push_back(step);
@@ -81,13 +66,13 @@ class FaultTest : public SavesTest {
         });
         scenario.work();
         set_fault_hook(nullptr);
-        const Disk after = disk();
+        const Files after = files_on_disk();
         ASSERT_NE(before, after);
         ASSERT_TRUE(all_games_valid());
         ASSERT_FALSE(stages_left());
         ASSERT_EQ(steps.back(), FileStep::SyncDirectory);
-        const Disk halfway = scenario.summary_first ? Disk{after.summary, before.cube}
-                                                    : Disk{before.summary, after.cube};
+        const Files halfway = scenario.summary_first ? Files{after.summary, before.cube}
+                                                     : Files{before.summary, after.cube};
 
         const int count = static_cast<int>(steps.size());
         for (int at = 0; at < count; ++at) {
@@ -100,13 +85,13 @@ class FaultTest : public SavesTest {
             EXPECT_EQ(boxes(), 1);
             EXPECT_EQ(backend.log_lines().back().rfind("box Unhandled Error #61 - ", 0), 0u);
             // Only the flush after the last rename comes too late to undo anything.
-            EXPECT_EQ(disk(), at == count - 1 ? after : before);
+            EXPECT_EQ(files_on_disk(), at == count - 1 ? after : before);
             EXPECT_FALSE(stages_left());
 
             scenario.set_up();
             fault_at(at, 0);
             EXPECT_THROW(scenario.work(), Stop);
-            const Disk now = disk();
+            const Files now = files_on_disk();
             EXPECT_TRUE(now == before || now == halfway || now == after);
             if (!scenario.summary_first || now != halfway) {
                 EXPECT_TRUE(all_games_valid());
@@ -152,7 +137,7 @@ TEST_F(FaultTest, CleanUpNeverLosesAGame) {
 
 TEST_F(FaultTest, AnsweringNoEndsTheProgramWithTheGamesIntact) {
     write_games(some_games(2));
-    const Disk before = disk();
+    const Files before = files_on_disk();
     set_fault_hook([](FileStep step, const std::string& name) {
         return step == FileStep::Rename && name == kSummaryFile ? EIO : 0;
     });
@@ -161,7 +146,7 @@ TEST_F(FaultTest, AnsweringNoEndsTheProgramWithTheGamesIntact) {
     CAT = 3;
     EXPECT_THROW(KAKIDASI1(rcno, A, CAT), ProgramExit);
     EXPECT_EQ(boxes(), 1);
-    EXPECT_EQ(disk(), before);
+    EXPECT_EQ(files_on_disk(), before);
 }
 
 // Real failures: a directory where a file must be written or read.
@@ -169,7 +154,7 @@ TEST_F(FaultTest, FilesThatCannotBeWrittenBringTheFailureBox) {
     const std::vector<Game> games = some_games(2);
     for (const std::string& blocked : {kCubeStage, kSummaryStage}) {
         write_games(games);
-        const Disk before = disk();
+        const Files before = files_on_disk();
         std::filesystem::create_directory(blocked);
         backend.clear_log();
         backend.queue_answer(true);
@@ -183,22 +168,21 @@ TEST_F(FaultTest, FilesThatCannotBeWrittenBringTheFailureBox) {
                             blocked + "): Path/File access error  Continue? -> yes"),
                   1)
             << backend.log_lines().back();
-        EXPECT_EQ(disk(), before) << blocked;
+        EXPECT_EQ(files_on_disk(), before) << blocked;
         EXPECT_FALSE(stages_left());
         std::filesystem::remove(blocked);
     }
 
     // Clean-up: the deletion is refused, the list comes back unchanged.
     write_games(games);
-    const Disk before = disk();
+    const Files before = files_on_disk();
     std::filesystem::create_directory(kCubeCleanUp);
     backend.clear_log();
     backend.queue_answer(true);
-    press("Enter");
     MDRI = 0;
-    EXPECT_THROW(DEETASEIRI(MDRI), InputExhausted);
+    EXPECT_FALSE(finishes({"Enter"}, [] { DEETASEIRI(MDRI); }));
     EXPECT_EQ(boxes(), 1);
-    EXPECT_EQ(disk(), before);
+    EXPECT_EQ(files_on_disk(), before);
     EXPECT_TRUE(shows_text(9, 9, "Player 2", 7));
 }
 

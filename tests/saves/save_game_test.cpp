@@ -70,11 +70,7 @@ TEST_F(SaveGameTest, ContinuedGameIsWrittenOverItsOwnRecords) {
     EXPECT_EQ(STOCKRECORD.RECNO, 3);
     games[2] = make_game(3, 2, game.summary.DIFIC, "Player 3", 0, "Comp");
     set_field(games[2].summary.TIME, "01:02:03");
-    const Bytes summary = file_bytes(kSummaryFile);
-    const Bytes cube = file_bytes(kCubeFile);
-    write_games(games);
-    EXPECT_EQ(summary, file_bytes(kSummaryFile));
-    EXPECT_EQ(cube, file_bytes(kCubeFile));
+    EXPECT_EQ(files_on_disk(), layout(games));
 }
 
 TEST_F(SaveGameTest, PartialLastSummaryRecordDoesNotCount) {

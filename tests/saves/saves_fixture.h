@@ -77,17 +77,37 @@ inline void write_file(const std::string& name, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-// Both files holding `games`, as the program lays them out.
-inline void write_games(const std::vector<Game>& games) {
+// The contents of the two saved-game files.
+struct Files {
     Bytes summary;
     Bytes cube;
+    bool operator==(const Files&) const = default;
+};
+
+inline void PrintTo(const Files& files, std::ostream* out) {
+    *out << "summary of " << files.summary.size() << " bytes, cube of " << files.cube.size()
+         << " bytes";
+}
+
+inline Files files_on_disk() {
+    return Files{file_bytes(kSummaryFile), file_bytes(kCubeFile)};
+}
+
+// The files holding `games`, as the program lays them out.
+inline Files layout(const std::vector<Game>& games) {
+    Files files;
     for (const Game& game : games) {
         const Bytes record = summary_bytes(game.summary);
-        summary.insert(summary.end(), record.begin(), record.end());
-        cube.insert(cube.end(), game.cube.begin(), game.cube.end());
+        files.summary.insert(files.summary.end(), record.begin(), record.end());
+        files.cube.insert(files.cube.end(), game.cube.begin(), game.cube.end());
     }
-    write_file(kSummaryFile, summary);
-    write_file(kCubeFile, cube);
+    return files;
+}
+
+inline void write_games(const std::vector<Game>& games) {
+    const Files files = layout(games);
+    write_file(kSummaryFile, files.summary);
+    write_file(kCubeFile, files.cube);
 }
 
 // The bytes of game k (1-based) in a file whose games take `length` bytes each; empty when the
@@ -165,6 +185,19 @@ class SavesTest : public HeadlessTest {
             if (next == keys.size()) throw InputExhausted{};
             press(keys[next++]);
         });
+    }
+
+    // Types `keys` ahead and runs a screen routine; false when it was still waiting for a key
+    // after them.
+    template <class Routine>
+    bool finishes(std::initializer_list<const char*> keys, Routine routine) {
+        for (const char* key : keys) press(key);
+        try {
+            routine();
+        } catch (const InputExhausted&) {
+            return false;
+        }
+        return true;
     }
 
     int boxes() const {
