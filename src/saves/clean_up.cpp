@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "saves/cube_records.h"
 #include "saves/saved_list.h"
 #include "saves/summary_record.h"
 #include "screen/screen.h"
