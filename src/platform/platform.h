@@ -27,10 +27,12 @@ public:
     virtual ~Platform() = default;
 
     // The game reached a wait point. The window backend blocks briefly (until a key arrives or
-    // about 10 ms have passed); the headless backend runs its script.
+    // about 10 ms have passed); the headless backend runs its script. Once the player has asked
+    // the window to close, the window backend throws QuitRequested (platform/failure.h) here.
     virtual void wait_point(WaitKind kind) = 0;
 
     // Let `ms` milliseconds of real time pass (the headless backend moves its clock instead).
+    // Like wait_point, throws QuitRequested once a quit has been requested.
     virtual void sleep_ms(int ms) = 0;
 
     // The local date and time now.

@@ -129,7 +129,7 @@ Display* open_display() {
 
 }  // namespace
 
-int run_in_window(int argc, char** argv, void (*game)()) {
+int run_in_window(void (*game)()) {
     Display* display = open_display();
     if (display == nullptr) {
         std::fputs("twisting-riddle: cannot open the display: the game needs a window\n", stderr);
@@ -138,6 +138,10 @@ int run_in_window(int argc, char** argv, void (*game)()) {
     quiet_tone_messages();
     glutInitErrorFunc(on_error);
     glutInitWarningFunc(on_warning);
+    // The program takes no arguments, so freeglut gets none either.
+    int argc = 1;
+    char name[] = "twisting-riddle";
+    char* argv[] = {name, nullptr};
     glutInit(&argc, argv);
     XCloseDisplay(display);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);

@@ -5,6 +5,6 @@
 namespace riddle {
 
 // Returns the exit status: the game's, 0 after the window was closed, 2 without a display.
-int run_in_window(int argc, char** argv, void (*game)());
+int run_in_window(void (*game)());
 
 }  // namespace riddle
