@@ -5,16 +5,10 @@
 
 #include "platform/headless/key_names.h"
 #include "platform/keymap.h"
+#include "platform/stroke_text.h"
 
 namespace riddle {
 namespace {
-
-// Expected code: "none", "c:N" for a character byte, "x:N" for 0 followed by scan code N.
-std::string describe(const std::optional<KeyStroke>& k) {
-    if (!k) return "none";
-    if (k->character != 0 || k->scan == 0) return "c:" + std::to_string(k->character);
-    return "x:" + std::to_string(k->scan);
-}
 
 struct Case {
     const char* name;
@@ -106,13 +100,14 @@ TEST(KeyMap, ScriptNamesGiveTheBiosCodes) {
         {"ctrl+;", "none"},
         {"CTRL+up", "x:141"},
     };
-    for (const Case& c : cases) EXPECT_EQ(describe(parse_key_name(c.name)), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(stroke_text(parse_key_name(c.name)), c.expected) << c.name;
 }
 
 TEST(KeyMap, LatinOneCharactersTypeThemselvesOnly) {
-    EXPECT_EQ(describe(bios_code(Key::Character, 233, {})), "c:233");
-    EXPECT_EQ(describe(bios_code(Key::Character, 233, {.ctrl = true})), "none");
-    EXPECT_EQ(describe(bios_code(Key::Character, 233, {.alt = true})), "none");
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {})), "c:233");
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.ctrl = true})), "none");
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.alt = true})), "none");
 }
 
 TEST(KeyMap, UnknownNamesAreRejected) {

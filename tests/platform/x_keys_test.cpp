@@ -6,16 +6,11 @@
 
 #include <string>
 
+#include "platform/stroke_text.h"
 #include "platform/x_keys.h"
 
 namespace riddle {
 namespace {
-
-std::string describe(const std::optional<KeyStroke>& k) {
-    if (!k) return "none";
-    if (k->character != 0 || k->scan == 0) return "c:" + std::to_string(k->character);
-    return "x:" + std::to_string(k->scan);
-}
 
 TEST(XKeys, KeysAreKnownByKeysymAndTheTrueModifierState) {
     struct Case {
@@ -52,7 +47,7 @@ TEST(XKeys, KeysAreKnownByKeysymAndTheTrueModifierState) {
         {XK_Return, Mod1Mask, "none"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(describe(x_key_stroke(c.keysym, c.state)), c.expected)
+        EXPECT_EQ(stroke_text(x_key_stroke(c.keysym, c.state)), c.expected)
             << std::hex << c.keysym << " state " << c.state;
 }
 
