@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # run_replay.sh RIDDLE_REPLAY TOOL_DIR SCRIPT PARENT: runs SCRIPT in a fresh directory under
-# PARENT, then its .check companion if there is one. The directory is removed when both pass
+# PARENT, after its .setup companion (which may put save files there) and before its .check
+# companion, when they exist. The directory is removed when both pass
 # and kept for a look when one fails.
 set -uo pipefail
 replay=$1 tools=$2 script=$3 parent=$4
 check=${script%.script}.check
+setup=${script%.script}.setup
 work=$(mktemp -d "$parent/$(basename "$script" .script).XXXXXX")
 cd "$work" || exit 1
 
@@ -13,6 +15,9 @@ fail() {
   cat log.txt
   exit 1
 }
+if [ -f "$setup" ]; then
+  bash -e "$setup" || fail "$(basename "$setup") failed"
+fi
 "$replay" "$script" >log.txt || fail "riddle-replay failed"
 if [ -f "$check" ]; then
   PATH="$tools:$PATH" bash -e "$check" || fail "$(basename "$check") failed"
