@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/failure.h"
@@ -20,8 +21,8 @@ constexpr std::size_t kMaxTileBytes = 256;
 constexpr int kMaxTileRows = kMaxTileBytes / 4;
 
 // Reused by every fill: a visited stamp per pixel (a pixel is visited in this fill when its
-// stamp equals the fill's generation) and the stack of pixels whose neighbours are still to
-// be examined. Nothing is allocated or cleared per fill.
+// stamp equals the fill's generation) and the stack of seed pixels whose runs are still to be
+// painted. Nothing is allocated or cleared per fill.
 struct FillScratch {
     std::vector<std::uint32_t> stamps = std::vector<std::uint32_t>(kPixelCount, 0);
     std::vector<std::uint32_t> pending = reserved(kPixelCount);
@@ -35,10 +36,12 @@ struct FillScratch {
 
     // Starts a new fill: every pixel becomes unvisited.
     void begin() {
-        if (++generation == 0) {  // wrapped: old stamps could match again
+        if (generation == std::numeric_limits<std::uint32_t>::max()) {
+            // About to wrap: old stamps could match again.
             std::fill(stamps.begin(), stamps.end(), 0);
-            generation = 1;
+            generation = 0;
         }
+        ++generation;
     }
 };
 
@@ -49,6 +52,12 @@ FillScratch& scratch() {
 
 // Fills from the relative point (x, y); `colour_at(x, y)` gives the colour of the absolute
 // pixel (x, y). The caller holds a FrameWrite.
+//
+// Run by run: a seed's whole run of non-border pixels along its row (up to the clip rectangle)
+// is painted and marked at once, then the rows above and below are scanned under it and each
+// run there that is not yet visited gets one seed. A run is always painted whole, so a visited
+// seed stands for a visited run, and the region is the same as a pixel-by-pixel wave's: the
+// 4-connected pixels reachable through non-border colours as they were before the fill.
 template <typename ColourAt>
 void fill_region(double x, double y, int border, ColourAt colour_at) {
     const ScreenState& s = screen_state();
@@ -61,24 +70,34 @@ void fill_region(double x, double y, int border, ColourAt colour_at) {
     FillScratch& w = scratch();
     w.begin();
     std::uint8_t* pixels = frame().pixels.data();
-    auto reach = [&](int px, int py) {
-        const std::uint32_t index = static_cast<std::uint32_t>(py * kScreenWidth + px);
-        if (w.stamps[index] == w.generation) return;
-        w.stamps[index] = w.generation;
-        if (pixels[index] == stop) return;
-        pixels[index] = colour_at(px, py);
-        w.pending.push_back(index);
+    std::uint32_t* stamps = w.stamps.data();
+    const std::uint32_t generation = w.generation;
+    // One seed for each run under [left, right] of the row starting at `row` that is neither
+    // border nor visited.
+    auto seed_runs = [&](std::size_t row, int left, int right) {
+        for (int px = left; px <= right; ++px) {
+            if (pixels[row + px] == stop || stamps[row + px] == generation) continue;
+            w.pending.push_back(static_cast<std::uint32_t>(row + px));
+            while (px < right && pixels[row + px + 1] != stop) ++px;
+        }
     };
-    reach(start_x, start_y);
+    w.pending.push_back(static_cast<std::uint32_t>(start_y * kScreenWidth + start_x));
     while (!w.pending.empty()) {
-        const std::uint32_t index = w.pending.back();
+        const std::uint32_t seed = w.pending.back();
         w.pending.pop_back();
-        const int px = static_cast<int>(index % kScreenWidth);
-        const int py = static_cast<int>(index / kScreenWidth);
-        if (px > clip.x1) reach(px - 1, py);
-        if (px < clip.x2) reach(px + 1, py);
-        if (py > clip.y1) reach(px, py - 1);
-        if (py < clip.y2) reach(px, py + 1);
+        if (stamps[seed] == generation) continue;
+        const int py = static_cast<int>(seed / kScreenWidth);
+        const std::size_t row = static_cast<std::size_t>(py) * kScreenWidth;
+        int left = static_cast<int>(seed % kScreenWidth);
+        int right = left;
+        while (left > clip.x1 && pixels[row + left - 1] != stop) --left;
+        while (right < clip.x2 && pixels[row + right + 1] != stop) ++right;
+        for (int px = left; px <= right; ++px) {
+            pixels[row + px] = colour_at(px, py);
+            stamps[row + px] = generation;
+        }
+        if (py > clip.y1) seed_runs(row - kScreenWidth, left, right);
+        if (py < clip.y2) seed_runs(row + kScreenWidth, left, right);
     }
 }
 
@@ -90,7 +109,7 @@ struct TileColours {
     explicit TileColours(const Tile& tile) : rows(static_cast<int>((tile.size() + 3) / 4)) {
         for (int k = 0; k < rows; ++k) {
             for (int plane = 0; plane < 4; ++plane) {
-                const std::size_t at = static_cast<std::size_t>(4 * k + plane);
+                const std::size_t at = 4 * static_cast<std::size_t>(k) + plane;
                 const unsigned bits = at < tile.size() ? static_cast<unsigned char>(tile[at]) : 0;
                 for (int x = 0; x < 8; ++x) {
                     if (bits & (0x80u >> x)) colours[k][x] |= static_cast<std::uint8_t>(1 << plane);

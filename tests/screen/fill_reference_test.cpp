@@ -1,73 +1,13 @@
 // paint_area and paint_tiled against a plain wave expansion with a fresh visited map.
-#include <functional>
-#include <vector>
+#include <random>
 
 #include "screen/raster_checks.h"
 #include "screen/screen.h"
+#include "screen/wave_fill.h"
 #include "support/fixture.h"
 
 namespace riddle {
 namespace {
-
-struct Clip {
-    int x1, y1, x2, y2;
-};
-
-enum Direction : unsigned { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
-
-// The wave expansion as written: each queued pixel carries the directions still to try; a
-// pixel reached by a move does not try the way back.
-void reference_fill(ScreenPixels& screen, const Clip& clip, int x, int y, int border,
-                    const std::function<int(int, int)>& colour_at) {
-    auto inside = [&](int px, int py) {
-        return px >= clip.x1 && px <= clip.x2 && py >= clip.y1 && py <= clip.y2;
-    };
-    if (!inside(x, y) || at(screen, x, y) == border) return;
-    std::vector<std::uint8_t> visited(screen.size(), 0);
-    struct Item {
-        int x, y;
-        unsigned directions;
-    };
-    at(screen, x, y) = static_cast<std::uint8_t>(colour_at(x, y));
-    visited[static_cast<std::size_t>(y) * kScreenWidth + x] = 1;
-    std::vector<Item> wave{{x, y, kLeft | kRight | kUp | kDown}};
-    const struct {
-        Direction direction;
-        int dx, dy;
-        Direction back;
-    } moves[] = {
-        {kLeft, -1, 0, kRight}, {kRight, 1, 0, kLeft}, {kUp, 0, -1, kDown}, {kDown, 0, 1, kUp}};
-    while (!wave.empty()) {
-        std::vector<Item> next;
-        for (const Item& item : wave) {
-            for (const auto& move : moves) {
-                if (!(item.directions & move.direction)) continue;
-                const int nx = item.x + move.dx, ny = item.y + move.dy;
-                if (!inside(nx, ny)) continue;
-                const std::size_t index = static_cast<std::size_t>(ny) * kScreenWidth + nx;
-                if (visited[index]) continue;
-                visited[index] = 1;
-                if (screen[index] == border) continue;
-                screen[index] = static_cast<std::uint8_t>(colour_at(nx, ny));
-                next.push_back({nx, ny, (kLeft | kRight | kUp | kDown) & ~unsigned{move.back}});
-            }
-        }
-        wave = std::move(next);
-    }
-}
-
-// The colour of the absolute pixel (x, y) under the tile: bit (7 - x mod 8) of the four bytes
-// of row (y mod rows), byte i giving bit i of the colour.
-int tile_colour(const Tile& tile, int x, int y) {
-    const std::size_t row = static_cast<std::size_t>(y) % ((tile.size() + 3) / 4);
-    int colour = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::size_t index = 4 * row + i;
-        const unsigned byte = index < tile.size() ? static_cast<unsigned char>(tile[index]) : 0;
-        if ((byte >> (7 - x % 8)) & 1) colour |= 1 << i;
-    }
-    return colour;
-}
 
 // Shapes of lines at every slope and arcs in the border colour 4, crossed by strokes of
 // other colours that the fills must paint over.
@@ -118,6 +58,40 @@ TEST_F(HeadlessTest, FillsMatchTheWaveExpansion) {
                 ASSERT_EQ(changed_pixels(expected, save_screen()), PixelSet{})
                     << "start " << x << "," << y << (tiled ? " tiled" : "");
             }
+        }
+    }
+}
+
+// Speckle at about the density where border pixels start to enclose regions: ragged runs that
+// split and merge from row to row, pockets reached only around corners, regions touching the
+// clip rectangle. Other colours, the fill colour among them, lie inside the regions.
+TEST_F(HeadlessTest, FillsMatchTheWaveExpansionOnSpeckle) {
+    std::mt19937 random(20260305);
+    ScreenPixels base(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    for (std::uint8_t& p : base) {
+        const int colour = static_cast<int>(random() % 32);
+        p = static_cast<std::uint8_t>(colour < 13 ? 4 : colour % 16 == 4 ? 5 : colour % 16);
+    }
+    const struct {
+        Clip view;
+        bool set;
+    } views[] = {{{0, 0, 639, 479}, false}, {{201, 133, 440, 350}, true}};
+    int fills = 0;
+    for (const auto& view : views) {
+        for (int start = 0; start < 40; ++start, ++fills) {
+            const int x =
+                view.view.x1 + static_cast<int>(random() % (view.view.x2 - view.view.x1 + 1));
+            const int y =
+                view.view.y1 + static_cast<int>(random() % (view.view.y2 - view.view.y1 + 1));
+            const int fill = fills % 5 == 0 ? 4 : 1 + fills % 15;
+            ScreenPixels expected = base;
+            reference_fill(expected, view.view, x, y, 4, [fill](int, int) { return fill; });
+            restore_screen(base);
+            if (view.set) set_view(view.view.x1, view.view.y1, view.view.x2, view.view.y2);
+            paint_area(x - view.view.x1, y - view.view.y1, fill, 4);
+            reset_view();
+            ASSERT_EQ(changed_pixels(expected, save_screen()), PixelSet{})
+                << "start " << x << "," << y;
         }
     }
 }
