@@ -1,6 +1,7 @@
 #include "ui/settings.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,9 @@ void print_label(float row, int colour) {
 
 // A value 1..10 in two columns: a blank before a single digit.
 std::string two_columns(int value) {
-    return value < 10 ? " " + std::to_string(value) : std::to_string(value);
+    char text[12];
+    std::snprintf(text, sizeof text, "%2d", value);
+    return text;
 }
 
 // Division value n (2..10) on row 10, at column 4n + 30.
