@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks that the program, its desktop entry and its
 # icon land where desktops look for them.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)

@@ -45,7 +45,9 @@ TEST_F(GameTest, AltEnterTogglesFullScreenWithoutAKeystrokeReachingTheGame) {
     // Had Alt+Enter reached the game as Enter, the menu would have opened its first entry
     // before this Down arrived.
     press({"Down"});
-    EXPECT_TRUE(wait_for_menu(2));
+    ASSERT_TRUE(wait_for_menu(2));
+    // Outside a game the close button simply ends the program.
+    EXPECT_TRUE(close_ends_game_at_once());
 }
 
 TEST_F(GameTest, ResizedWindowShowsEveryPixelAsACrispBlockLetterboxed) {
