@@ -28,14 +28,29 @@ void draw_shapes() {
     draw_arc(250, 250, 120, 5, 0, 6.283185307179586);
 }
 
+// A clip rectangle, put in force with set_view unless it is the whole screen.
+struct View {
+    Clip clip;
+    bool set;
+};
+
+// The screen after `paint` ran on `base` with the view in force; `paint` gets the start point
+// (x, y) relative to the view.
+template <typename Paint>
+ScreenPixels painted_in_view(const ScreenPixels& base, const View& view, int x, int y,
+                             Paint paint) {
+    restore_screen(base);
+    if (view.set) set_view(view.clip.x1, view.clip.y1, view.clip.x2, view.clip.y2);
+    paint(x - view.clip.x1, y - view.clip.y1);
+    reset_view();
+    return save_screen();
+}
+
 TEST_F(HeadlessTest, FillsMatchTheWaveExpansion) {
     draw_shapes();
     const ScreenPixels base = save_screen();
     const Tile tile = game_tile();
-    const struct {
-        Clip view;
-        bool set;
-    } views[] = {{{0, 0, 639, 479}, false}, {{150, 90, 480, 399}, true}};
+    const View views[] = {{{0, 0, 639, 479}, false}, {{150, 90, 480, 399}, true}};
     int fills = 0;
     for (const auto& view : views) {
         for (int y = 5; y < kScreenHeight; y += 113) {
@@ -43,19 +58,17 @@ TEST_F(HeadlessTest, FillsMatchTheWaveExpansion) {
                 const bool tiled = fills % 3 == 0;
                 const int fill = fills % 2 == 0 ? 4 : fills % 16;  // sometimes the border colour
                 ScreenPixels expected = base;
-                reference_fill(expected, view.view, x, y, 4, [&](int px, int py) {
+                reference_fill(expected, view.clip, x, y, 4, [&](int px, int py) {
                     return tiled ? tile_colour(tile, px, py) : fill;
                 });
-                restore_screen(base);
-                if (view.set) set_view(view.view.x1, view.view.y1, view.view.x2, view.view.y2);
-                const double rx = x - view.view.x1, ry = y - view.view.y1;
-                if (tiled) {
-                    paint_tiled(rx, ry, tile, 4);
-                } else {
-                    paint_area(rx, ry, fill, 4);
-                }
-                reset_view();
-                ASSERT_EQ(changed_pixels(expected, save_screen()), PixelSet{})
+                const ScreenPixels actual = painted_in_view(base, view, x, y, [&](int rx, int ry) {
+                    if (tiled) {
+                        paint_tiled(rx, ry, tile, 4);
+                    } else {
+                        paint_area(rx, ry, fill, 4);
+                    }
+                });
+                ASSERT_EQ(changed_pixels(expected, actual), PixelSet{})
                     << "start " << x << "," << y << (tiled ? " tiled" : "");
             }
         }
@@ -72,26 +85,19 @@ TEST_F(HeadlessTest, FillsMatchTheWaveExpansionOnSpeckle) {
         const int colour = static_cast<int>(random() % 32);
         p = static_cast<std::uint8_t>(colour < 13 ? 4 : colour % 16 == 4 ? 5 : colour % 16);
     }
-    const struct {
-        Clip view;
-        bool set;
-    } views[] = {{{0, 0, 639, 479}, false}, {{201, 133, 440, 350}, true}};
+    const View views[] = {{{0, 0, 639, 479}, false}, {{201, 133, 440, 350}, true}};
     int fills = 0;
     for (const auto& view : views) {
         for (int start = 0; start < 40; ++start, ++fills) {
-            const int x =
-                view.view.x1 + static_cast<int>(random() % (view.view.x2 - view.view.x1 + 1));
-            const int y =
-                view.view.y1 + static_cast<int>(random() % (view.view.y2 - view.view.y1 + 1));
+            const Clip& clip = view.clip;
+            const int x = clip.x1 + static_cast<int>(random() % (clip.x2 - clip.x1 + 1));
+            const int y = clip.y1 + static_cast<int>(random() % (clip.y2 - clip.y1 + 1));
             const int fill = fills % 5 == 0 ? 4 : 1 + fills % 15;
             ScreenPixels expected = base;
-            reference_fill(expected, view.view, x, y, 4, [fill](int, int) { return fill; });
-            restore_screen(base);
-            if (view.set) set_view(view.view.x1, view.view.y1, view.view.x2, view.view.y2);
-            paint_area(x - view.view.x1, y - view.view.y1, fill, 4);
-            reset_view();
-            ASSERT_EQ(changed_pixels(expected, save_screen()), PixelSet{})
-                << "start " << x << "," << y;
+            reference_fill(expected, clip, x, y, 4, [fill](int, int) { return fill; });
+            const ScreenPixels actual = painted_in_view(
+                base, view, x, y, [fill](int rx, int ry) { paint_area(rx, ry, fill, 4); });
+            ASSERT_EQ(changed_pixels(expected, actual), PixelSet{}) << "start " << x << "," << y;
         }
     }
 }
