@@ -11,10 +11,10 @@
 
 namespace riddle {
 
-// Runs `game` on the calling thread with `backend` installed as its wait hook's owner and the
-// script driving it. Logs "exit STATUS" when the game ends. Returns 0 when the script ran as
-// written (it ended, or the game ended with only `expect-exit` left), 1 after a script error,
-// which is reported on `errors` as "riddle-replay: NAME:LINE: message".
+// Runs `game` on the calling thread while the script drives `backend` through its wait hook. Logs
+// "exit STATUS" when the game ends. Returns 0 when the script ran as written (it ended, or the game
+// ended with only `expect-exit` left), 1 after a script error, which is reported on `errors` as
+// "riddle-replay: NAME:LINE: message".
 int run_replay(std::istream& script, std::string_view script_name, HeadlessPlatform& backend,
                const std::function<void()>& game, std::ostream& errors);
 
