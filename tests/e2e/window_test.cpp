@@ -34,20 +34,22 @@ TEST_F(GameTest, CloseButtonOnTheTitleEndsTheProgramAndSavesNothing) {
 TEST_F(GameTest, AltEnterTogglesFullScreenWithoutAKeystrokeReachingTheGame) {
     ASSERT_NO_FATAL_FAILURE(start_game());
     ASSERT_TRUE(wait_for_menu(1));
-    const Image menu = screen_;
+    // The farewell's prompt ends the program on any keystroke at all.
+    press({"Up", "Enter"});
+    ASSERT_TRUE(wait_for_farewell());
+    const Image farewell = screen_;
     const Size screen = x_->screen_size();
 
     press({"alt+Enter"});
-    ASSERT_TRUE(wait_for_image(scaled(menu, screen, whole_scale(screen), screen),
-                               "the menu in full screen"));
+    ASSERT_TRUE(wait_for_image(scaled(farewell, screen, whole_scale(screen), screen),
+                               "the farewell in full screen"));
     press({"alt+Enter"});
-    ASSERT_TRUE(wait_for_image(menu, "the menu in its 640x480 window again"));
-    // Had Alt+Enter reached the game as Enter, the menu would have opened its first entry
-    // before this Down arrived.
-    press({"Down"});
-    ASSERT_TRUE(wait_for_menu(2));
-    // Outside a game the close button simply ends the program.
-    EXPECT_TRUE(close_ends_game_at_once());
+    ASSERT_TRUE(wait_for_image(farewell, "the farewell in its 640x480 window again"));
+    // The prompt checks for a key every 100 ms.
+    EXPECT_EQ(wait_for_exit(std::chrono::seconds(1)), std::nullopt)
+        << "Alt+Enter reached the game as a keystroke";
+    press({"space"});
+    EXPECT_EQ(wait_for_exit(std::chrono::seconds(10)), 0);
 }
 
 TEST_F(GameTest, ResizedWindowShowsEveryPixelAsACrispBlockLetterboxed) {
@@ -65,6 +67,8 @@ TEST_F(GameTest, ResizedWindowShowsEveryPixelAsACrispBlockLetterboxed) {
     }
     x_->resize(window_, {640, 480});
     EXPECT_TRUE(wait_for_image(menu, "the menu in a 640x480 window again"));
+    // Outside a game the close button simply ends the program.
+    EXPECT_TRUE(close_ends_game_at_once());
 }
 
 }  // namespace

@@ -73,7 +73,12 @@ std::uint32_t channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-XClient::XClient() : display_(XOpenDisplay(nullptr)) {
+XClient::XClient() : display_(nullptr) {
+    // An X server resets when its last client has left and refuses connections meanwhile.
+    for (int attempt = 0; attempt < 40 && !display_; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        display_ = XOpenDisplay(nullptr);
+    }
     if (!display_) throw std::runtime_error("cannot open the X display");
     XSetErrorHandler(note_x_error);
     int event_base = 0, error_base = 0, major = 0, minor = 0;
