@@ -19,6 +19,7 @@ namespace {
 // could not be started or did not exit normally.
 std::optional<int> run_dialog(const std::vector<std::string>& args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 

@@ -166,15 +166,20 @@ int run_in_window(void (*game)()) {
     // The game has ended, or the window was closed: then the game is asked to quit.
     platform_backend.request_quit();
     game_thread.join();
+    set_platform(nullptr);
+    backend = nullptr;
     return game_status;
 }
 
 }  // namespace riddle
 
 // Sanitizer builds: the GL drivers' allocations are not leaks of ours, and saying so is no news.
+// The sanitizer runtimes look these hooks up by their reserved names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\n";
 }
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() {
     return "print_suppressions=0";
 }
