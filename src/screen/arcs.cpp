@@ -53,6 +53,8 @@ void draw_arc(double cx, double cy, double radius, int colour, double start, dou
         if (on_arc(kTwoPi - theta)) plot(x0 + p.x, y0 - p.y, colour, clip);
     };
 
+    // The arc rule takes the integer part of the value plus one half, here and below.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const std::int64_t steps = static_cast<std::int64_t>(2.0 * kPi * rx / 4.0 + 0.5);
     const double step = steps == 0 ? 0.0 : (kPi / 2.0) / static_cast<double>(steps);
     const double cos_step = std::cos(step);
@@ -62,6 +64,7 @@ void draw_arc(double cx, double cy, double radius, int colour, double start, dou
     double theta = 0.0;
     // Truncation of d*ry - 0.5 rounds the non-positive d*ry half away from zero.
     auto offset = [&] {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return Offset{static_cast<int>(c * rx + 0.5), static_cast<int>(d * ry - 0.5)};
     };
 
