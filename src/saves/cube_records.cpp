@@ -35,8 +35,10 @@ float text_value(const std::uint8_t* text, std::size_t count) {
         value = value * 10 + (kept[i] - '0');
     if (i < kept.size() && kept[i] == '.') {
         double scale = 0.1;
-        for (++i; i < kept.size() && kept[i] >= '0' && kept[i] <= '9'; ++i, scale /= 10)
+        for (++i; i < kept.size() && kept[i] >= '0' && kept[i] <= '9'; ++i) {
             value += (kept[i] - '0') * scale;
+            scale /= 10;
+        }
     }
     return static_cast<float>(sign * value);
 }
