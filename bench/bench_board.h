@@ -11,6 +11,9 @@
 
 namespace riddle::bench {
 
+// The n of the largest cube, whose repaint is compared with memset and with OpenCV.
+inline constexpr int kLargest = 10;
+
 // One fill of a repaint: its start pixel and fill colour (the border is black).
 struct Seed {
     int x = 0;

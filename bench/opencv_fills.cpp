@@ -12,8 +12,6 @@ namespace riddle::bench {
 
 namespace {
 
-constexpr int kLargest = 10;
-
 // Fills every seed of `board` into `image`; returns the number of pixels filled.
 long opencv_fills(const Board& board, cv::Mat& image) {
     long area = 0;

@@ -13,7 +13,6 @@ namespace riddle::bench {
 
 namespace {
 
-constexpr int kLargest = 10;
 constexpr float kMostPasses = 74;  // difficulty 5 draws at most 74 scramble passes
 constexpr int kMarker = 13;        // a colour the measured fills do not meet; 12 and 13 alternate
 

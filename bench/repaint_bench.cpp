@@ -10,9 +10,6 @@ namespace riddle::bench {
 
 namespace {
 
-// The n of the largest cube, whose repaint is compared with memset and with OpenCV.
-constexpr int kLargest = 10;
-
 // CPU seconds of one memset over `bytes` bytes.
 double memset_seconds(long bytes) {
     std::vector<std::uint8_t> target(static_cast<std::size_t>(bytes));
