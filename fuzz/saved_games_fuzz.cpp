@@ -130,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = input.byte(); k > 0; --k)
         keys.push_back(*parse_key_name(kKeyNames[input.byte() & 15]));
     const std::uint8_t flags = input.byte();
-    const std::size_t summary_length = input.byte() | static_cast<std::size_t>(input.byte()) << 8;
+    const std::size_t length_low = input.byte();
+    const std::size_t summary_length = length_low | static_cast<std::size_t>(input.byte()) << 8;
     const std::vector<std::uint8_t> summary = input.bytes(summary_length);
     const std::vector<std::uint8_t> cube = input.rest();
 
