@@ -41,12 +41,18 @@ void GameTest::SetUp() {
                         "(scripts/test starts its own Xvfb)";
     std::filesystem::create_directory(game_dir());
     x_ = std::make_unique<XClient>();
+    const Size screen = x_->screen_size();
+    if (screen != Size{1024, 768})
+        GTEST_SKIP() << "the end-to-end tests expect a 1024x768 screen, such as scripts/test's "
+                        "Xvfb; this one is "
+                     << screen.width << "x" << screen.height;
 }
 
 void GameTest::TearDown() {
     if (game_) {
-        EXPECT_EQ(read_file(temp_.path() / "game.err"), "")
-            << "the game wrote to its standard error";
+        if (!stderr_expected_) {
+            EXPECT_EQ(read_file(game_stderr()), "") << "the game wrote to its standard error";
+        }
         game_->kill();
         game_.reset();
     }
@@ -71,9 +77,9 @@ bool GameTest::no_game_window() {
 
 void GameTest::start_game(const std::vector<std::string>& env) {
     ASSERT_TRUE(no_game_window()) << "another program shows the game's window";
-    game_ = std::make_unique<Child>(std::vector<std::string>{RIDDLE_GAME_PATH}, game_dir(),
-                                    environment_with(env), temp_.path() / "game.out",
-                                    temp_.path() / "game.err");
+    game_ =
+        std::make_unique<Child>(std::vector<std::string>{RIDDLE_GAME_PATH}, game_dir(),
+                                environment_with(env), temp_.path() / "game.out", game_stderr());
     const auto window = x_->find_window(kWindowTitle, kScreenTimeout);
     ASSERT_TRUE(window.has_value()) << "no window titled \"" << kWindowTitle << "\" appeared";
     window_ = *window;

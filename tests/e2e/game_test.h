@@ -33,6 +33,8 @@ class GameTest : public testing::Test {
 
     // Where the game runs and keeps its saved games.
     std::filesystem::path game_dir() const { return temp_.path() / "game"; }
+    // The game's standard error, which must stay empty unless `stderr_expected_` is set.
+    std::filesystem::path game_stderr() const { return temp_.path() / "game.err"; }
 
     // Starts the game in game_dir() and waits until its title screen shows, then gives the
     // window the keyboard focus. `env` entries ("NAME=value") override the environment.
@@ -65,6 +67,7 @@ class GameTest : public testing::Test {
     std::unique_ptr<Child> game_;
     Window window_ = 0;
     Image screen_;
+    bool stderr_expected_ = false;
 
   private:
     // Waits until no window bears the game's title any more.
