@@ -82,8 +82,10 @@ XClient::XClient() : display_(nullptr) {
     if (!display_) throw std::runtime_error("cannot open the X display");
     XSetErrorHandler(note_x_error);
     int event_base = 0, error_base = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor))
+    if (!XTestQueryExtension(display_, &event_base, &error_base, &major, &minor)) {
+        XCloseDisplay(display_);
         throw std::runtime_error("the X server lacks the XTEST extension");
+    }
 }
 
 XClient::~XClient() {
@@ -116,8 +118,7 @@ void XClient::focus(Window window) {
 
 void XClient::send_key(KeySym keysym, bool shift, bool ctrl, bool alt) {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
-    if (code == 0)
-        throw std::invalid_argument(std::string("no key for keysym ") + XKeysymToString(keysym));
+    if (code == 0) throw std::invalid_argument("no key for keysym " + std::to_string(keysym));
     // A character on the second level of its key (a capital, '#') needs Shift held.
     if (XkbKeycodeToKeysym(display_, code, 0, 0) != keysym &&
         XkbKeycodeToKeysym(display_, code, 0, 1) == keysym)
