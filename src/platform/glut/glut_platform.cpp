@@ -12,8 +12,9 @@ namespace riddle {
 
 namespace {
 
-// How long an input wait point blocks at most, so that a quit request is seen promptly.
-constexpr std::chrono::milliseconds kInputWait{10};
+// How long an input wait point blocks at most. A key or a quit request wakes it at once; the
+// timeout only bounds how long a missed wake-up could delay the game.
+constexpr std::chrono::milliseconds kInputWait{50};
 
 }  // namespace
 
