@@ -6,11 +6,16 @@ namespace riddle {
 
 std::string_view error_description(int number) {
     switch (number) {
-        case kIllegalFunctionCall: return "Illegal function call";
-        case kDeviceIoError: return "Device I/O error";
-        case kDiskFull: return "Disk full";
-        case kPathFileAccessError: return "Path/File access error";
-        default: return "Unprintable error";
+        case kIllegalFunctionCall:
+            return "Illegal function call";
+        case kDeviceIoError:
+            return "Device I/O error";
+        case kDiskFull:
+            return "Disk full";
+        case kPathFileAccessError:
+            return "Path/File access error";
+        default:
+            return "Unprintable error";
     }
 }
 

@@ -41,7 +41,9 @@ struct Frame {
     std::atomic<std::uint64_t> version{0};
     std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
 
-    std::uint8_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * kScreenWidth + x]; }
+    std::uint8_t& at(int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * kScreenWidth + x];
+    }
 };
 
 // The one frame buffer of the program.

@@ -15,7 +15,7 @@ struct KeyStroke {
 };
 
 class KeyQueue {
-public:
+  public:
     static constexpr int kSlots = 16;
 
     // Appends a keystroke; false when the queue was full and it was dropped.
@@ -41,7 +41,7 @@ public:
         return read_.load(std::memory_order_acquire) == write_.load(std::memory_order_acquire);
     }
 
-private:
+  private:
     KeyStroke slots_[kSlots];
     std::atomic<int> read_{0};
     std::atomic<int> write_{0};

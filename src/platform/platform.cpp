@@ -13,6 +13,8 @@ Platform& platform() {
     return *current;
 }
 
-void set_platform(Platform* backend) { current = backend; }
+void set_platform(Platform* backend) {
+    current = backend;
+}
 
 }  // namespace riddle

@@ -23,7 +23,7 @@ struct LocalTime {
 enum class WaitKind { Input, Pause };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // The game reached a wait point. The window backend blocks briefly (until a key arrives or

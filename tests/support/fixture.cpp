@@ -17,7 +17,9 @@ void HeadlessTest::SetUp() {
     open_screen();
 }
 
-void HeadlessTest::TearDown() { set_platform(nullptr); }
+void HeadlessTest::TearDown() {
+    set_platform(nullptr);
+}
 
 void HeadlessTest::press(std::string_view key_name) {
     const auto stroke = parse_key_name(key_name);

@@ -12,7 +12,7 @@
 namespace riddle {
 
 class HeadlessTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

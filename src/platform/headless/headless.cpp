@@ -51,7 +51,9 @@ void HeadlessPlatform::wait_point(WaitKind kind) {
     }
 }
 
-void HeadlessPlatform::sleep_ms(int ms) { advance_ms(ms); }
+void HeadlessPlatform::sleep_ms(int ms) {
+    advance_ms(ms);
+}
 
 LocalTime HeadlessPlatform::now() {
     const LocalTime t = from_ms(clock_ms_);
@@ -59,7 +61,9 @@ LocalTime HeadlessPlatform::now() {
     return t;
 }
 
-void HeadlessPlatform::tone() { log("beep"); }
+void HeadlessPlatform::tone() {
+    log("beep");
+}
 
 bool HeadlessPlatform::ask_yes_no(const std::string& title, const std::string& text) {
     bool yes = false;
@@ -74,11 +78,17 @@ bool HeadlessPlatform::ask_yes_no(const std::string& title, const std::string& t
     return yes;
 }
 
-void HeadlessPlatform::set_clock(const LocalTime& t) { clock_ms_ = to_ms(t); }
+void HeadlessPlatform::set_clock(const LocalTime& t) {
+    clock_ms_ = to_ms(t);
+}
 
-void HeadlessPlatform::advance_ms(std::int64_t ms) { clock_ms_ += ms; }
+void HeadlessPlatform::advance_ms(std::int64_t ms) {
+    clock_ms_ += ms;
+}
 
-LocalTime HeadlessPlatform::peek_clock() const { return from_ms(clock_ms_); }
+LocalTime HeadlessPlatform::peek_clock() const {
+    return from_ms(clock_ms_);
+}
 
 void HeadlessPlatform::log(const std::string& line) {
     log_.push_back(line);

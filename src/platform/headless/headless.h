@@ -19,7 +19,7 @@ namespace riddle {
 struct InputExhausted {};
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     // Log lines ("beep", "box TITLE | TEXT -> yes", ...) are kept and, with `echo`, written out.
     explicit HeadlessPlatform(std::ostream* echo = nullptr);
 
@@ -41,7 +41,7 @@ public:
     const std::vector<std::string>& log_lines() const { return log_; }
     void clear_log() { log_.clear(); }
 
-private:
+  private:
     std::ostream* echo_;
     std::function<void(WaitKind)> hook_;
     std::int64_t clock_ms_;  // milliseconds since 1970-01-01 00:00 local
