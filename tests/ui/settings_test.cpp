@@ -9,6 +9,11 @@
 namespace riddle {
 namespace {
 
+// A one-digit value as the screen shows it: a blank, then the digit.
+std::string digit_text(int value) {
+    return std::string{' ', static_cast<char>('0' + value)};
+}
+
 using SettingsTest = UiTest;
 
 struct SettingsCase {
@@ -63,12 +68,12 @@ TEST_F(SettingsTest, ShowsLabelsAndValuesWithTheChosenRowAndValuesHighlighted) {
     EXPECT_EQ(text_at(12, 8, 14, 11), " 2: Difficulty");
     // Division values at columns 4n + 30; the current one, 3, in colour 14.
     for (int n = 2; n <= 9; ++n) {
-        EXPECT_EQ(text_at(10, 4 * n + 30, 2, n == 3 ? 14 : 7), " " + std::to_string(n));
+        EXPECT_EQ(text_at(10, 4 * n + 30, 2, n == 3 ? 14 : 7), digit_text(n));
     }
     EXPECT_EQ(text_at(10, 70, 2, 7), "10");
     // Difficulty values at columns 8d + 30; the current one, "exercise", in colour 14.
     EXPECT_EQ(text_at(12, 30, 8, 14), "exercise");
-    for (int d = 1; d <= 5; ++d) EXPECT_EQ(text_at(12, 8 * d + 30, 2, 7), " " + std::to_string(d));
+    for (int d = 1; d <= 5; ++d) EXPECT_EQ(text_at(12, 8 * d + 30, 2, 7), digit_text(d));
 
     EXPECT_FALSE(cursor_visible());
     expect_menu_frame(41, 129, 593, 208);
