@@ -15,10 +15,10 @@
 #include "saves/cube_records.h"
 #include "saves/record_file.h"
 #include "saves/summary_record.h"
-#include "screen/font.h"
 #include "screen/raster_checks.h"
 #include "screen/screen.h"
 #include "support/fixture.h"
+#include "support/text_cells.h"
 
 namespace riddle {
 
@@ -130,24 +130,7 @@ inline bool on_list_lines(int x, int y) {
 // (pixels of the list's lines excepted).
 inline testing::AssertionResult shows_text(int row, int column, const std::string& text,
                                            int colour) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int x0 = 8 * (column - 1 + static_cast<int>(i));
-        const int y0 = 16 * (row - 1);
-        const auto glyph = kFontGlyphs[static_cast<unsigned char>(text[i])];
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                if (on_list_lines(x0 + x, y0 + y)) continue;
-                const int want = (glyph[y] >> (7 - x)) & 1 ? colour : 0;
-                if (pixel(x0 + x, y0 + y) != want) {
-                    return testing::AssertionFailure()
-                           << "'" << text << "' at row " << row << " column " << column
-                           << ": character " << i << " pixel (" << x0 + x << "," << y0 + y
-                           << ") is " << pixel(x0 + x, y0 + y) << ", not " << want;
-                }
-            }
-        }
-    }
-    return testing::AssertionSuccess();
+    return text_shown(row, column, text, colour, on_list_lines);
 }
 
 inline bool screen_blank() {

@@ -10,37 +10,12 @@
 #include <vector>
 
 #include "platform/frame.h"
-#include "screen/font.h"
 #include "screen/screen.h"
+#include "support/text_cells.h"
 
 namespace riddle {
 
 using PixelPos = std::pair<int, int>;
-
-// The colour a pixel of text cell (row, column) shows when `byte` is printed there in `colour`
-// on the black background; (dx, dy) is the pixel within the 8x16 cell.
-inline int glyph_pixel(unsigned char byte, int colour, int dx, int dy) {
-    return (kFontGlyphs[byte][dy] >> (7 - dx)) & 1 ? colour : 0;
-}
-
-// Every pixel of the cells from (row, column) on shows `text` in `colour`.
-inline testing::AssertionResult text_shown(int row, int column, std::string_view text, int colour) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int x0 = 8 * (column - 1 + static_cast<int>(i)), y0 = 16 * (row - 1);
-        for (int dy = 0; dy < 16; ++dy) {
-            for (int dx = 0; dx < 8; ++dx) {
-                const int want = glyph_pixel(static_cast<unsigned char>(text[i]), colour, dx, dy);
-                if (pixel(x0 + dx, y0 + dy) != want) {
-                    return testing::AssertionFailure()
-                           << "cell (" << row << "," << column + static_cast<int>(i) << ") pixel ("
-                           << x0 + dx << "," << y0 + dy << ") is " << pixel(x0 + dx, y0 + dy)
-                           << ", want " << want;
-                }
-            }
-        }
-    }
-    return testing::AssertionSuccess();
-}
 
 // The fill point of cell (r, c) of the frame P, Q, R (frame[0..5]) with n divisions, in single
 // precision, rounded to the pixel it lands on.

@@ -8,9 +8,9 @@
 
 #include "game/state.h"
 #include "platform/frame.h"
-#include "screen/font.h"
 #include "screen/screen.h"
 #include "support/fixture.h"
+#include "support/text_cells.h"
 
 namespace riddle {
 
@@ -49,15 +49,8 @@ class UiTest : public HeadlessTest {
 
 // True when the text cell (row, column) shows `glyph` in `colour` on black.
 inline bool cell_shows(int row, int column, int glyph, int colour) {
-    const int x0 = 8 * (column - 1);
-    const int y0 = 16 * (row - 1);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const bool set = (kFontGlyphs[glyph][y] >> (7 - x)) & 1;
-            if (pixel(x0 + x, y0 + y) != (set ? colour : 0)) return false;
-        }
-    }
-    return true;
+    const char text[1] = {static_cast<char>(glyph)};
+    return static_cast<bool>(text_shown(row, column, std::string_view(text, 1), colour));
 }
 
 // The text shown in `colour` on black in `length` cells from (row, column), read back glyph by
