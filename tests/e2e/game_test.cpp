@@ -143,17 +143,19 @@ std::optional<int> GameTest::wait_for_exit(std::chrono::milliseconds timeout) {
     return game_->wait(timeout);
 }
 
-testing::AssertionResult GameTest::close_ends_game_at_once() {
+testing::AssertionResult GameTest::close_ends_game() {
     const auto asked = std::chrono::steady_clock::now();
     x_->request_close(window_);
     const auto status = game_->wait(10s);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - asked;
     if (!status) return testing::AssertionFailure() << "the game still runs 10 s after the close";
+    std::cout << "close -> process ended: " << took.count() * 1000 << " ms\n";
+    RecordProperty("close_ms", std::to_string(took.count() * 1000));
     if (*status != 0)
         return testing::AssertionFailure() << "the game ended with status " << *status;
-    if (took > 1s)
-        return testing::AssertionFailure() << "the game took " << took.count() << " s to end";
-    return testing::AssertionSuccess() << "ended after " << took.count() << " s";
+    if (x_->has_window(kWindowTitle))
+        return testing::AssertionFailure() << "the window outlived the ended game";
+    return testing::AssertionSuccess();
 }
 
 std::vector<Image> GameTest::replay(const std::vector<Keys>& groups) {

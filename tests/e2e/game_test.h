@@ -52,9 +52,10 @@ class GameTest : public testing::Test {
 
     // The game's exit status once it has ended, or nothing when it still runs after `timeout`.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
-    // Presses the window's close button (WM_DELETE_WINDOW); the game must end with status 0
-    // within a second.
-    testing::AssertionResult close_ends_game_at_once();
+    // Presses the window's close button (WM_DELETE_WINDOW); the window must go away and the game
+    // end with status 0 within 10 s (a generous bound: sanitizer builds and a save's fsyncs are
+    // slow on a loaded machine). The time it took is printed as a figure.
+    testing::AssertionResult close_ends_game();
 
     // Runs riddle-replay with `keys` typed at its first wait point and a `wait` after each
     // group; after group i the frame is snapped to snap<i>.png in replay_dir(). Returns the

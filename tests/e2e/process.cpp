@@ -98,6 +98,19 @@ std::chrono::duration<double> Child::cpu_time() const {
                                          static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
+long long Child::voluntary_switches() const {
+    long long total = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                total += std::stoll(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
 void Child::kill() {
     if (status_ || pid_ <= 0) return;
     ::kill(pid_, SIGKILL);

@@ -48,6 +48,9 @@ class Child {
     std::optional<int> wait(std::chrono::milliseconds timeout);
     // Processor time used so far (user and system), read from /proc.
     std::chrono::duration<double> cpu_time() const;
+    // Voluntary context switches of all the child's threads so far (each is one wake-up from a
+    // sleep), summed over /proc/PID/task/*/status.
+    long long voluntary_switches() const;
     // Ends the child now by its id and reaps it.
     void kill();
 

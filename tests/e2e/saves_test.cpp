@@ -96,7 +96,7 @@ TEST_F(SavesTest, EscSavesTheGameAndContinuingItShowsTheSameCube) {
 
 TEST_F(SavesTest, CloseButtonDuringAScoredGameSavesItAsEscWould) {
     ASSERT_NO_FATAL_FAILURE(play_scored_game());
-    EXPECT_TRUE(close_ends_game_at_once());
+    EXPECT_TRUE(close_ends_game());
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
 }
 

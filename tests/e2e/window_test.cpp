@@ -27,7 +27,7 @@ int whole_scale(Size window) {
 
 TEST_F(GameTest, CloseButtonOnTheTitleEndsTheProgramAndSavesNothing) {
     ASSERT_NO_FATAL_FAILURE(start_game());
-    EXPECT_TRUE(close_ends_game_at_once());
+    EXPECT_TRUE(close_ends_game());
     EXPECT_TRUE(std::filesystem::is_empty(game_dir()));
 }
 
@@ -68,7 +68,7 @@ TEST_F(GameTest, ResizedWindowShowsEveryPixelAsACrispBlockLetterboxed) {
     x_->resize(window_, {640, 480});
     EXPECT_TRUE(wait_for_image(menu, "the menu in a 640x480 window again"));
     // Outside a game the close button simply ends the program.
-    EXPECT_TRUE(close_ends_game_at_once());
+    EXPECT_TRUE(close_ends_game());
 }
 
 }  // namespace
