@@ -7,7 +7,7 @@ set -uo pipefail
 replay=$1 tools=$2 script=$3 parent=$4
 check=${script%.script}.check
 setup=${script%.script}.setup
-work=$(mktemp -d "$parent/$(basename "$script" .script).XXXXXX")
+work=$(mktemp -d "$parent/$(basename "$script" .script).XXXXXX") || exit 1
 cd "$work" || exit 1
 
 fail() {
