@@ -59,8 +59,7 @@ double timed_loop(benchmark::State& state, Body body) {
 
 #ifdef RIDDLE_HAVE_OPENCV
 // CPU seconds that OpenCV's flood fill needs for the fills of one repaint of `board`, measured
-// once per run. Throws std::runtime_error when OpenCV does not colour exactly the pixels that
-// our repaint colours.
+// once per run.
 double opencv_repaint_seconds(const Board& board);
 #endif
 

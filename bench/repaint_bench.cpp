@@ -1,7 +1,6 @@
 // The repaint after every key of the play loop: all 7*n*n cells by border-limited fills, then
 // the cursor, on the real board.
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "bench_board.h"
@@ -32,11 +31,7 @@ void BM_Repaint(benchmark::State& state) {
     static const double memset_time = memset_seconds(board.filled_pixels);
     state.counters["x_memset"] = seconds / memset_time;
 #ifdef RIDDLE_HAVE_OPENCV
-    try {
-        state.counters["speedup_vs_opencv"] = opencv_repaint_seconds(board) / seconds;
-    } catch (const std::runtime_error& e) {
-        state.SkipWithError(e.what());
-    }
+    state.counters["speedup_vs_opencv"] = opencv_repaint_seconds(board) / seconds;
 #endif
 }
 BENCHMARK(BM_Repaint)->ArgName("n")->Arg(2)->Arg(5)->Arg(kLargest);
