@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <string_view>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/board_fixture.h"
@@ -70,20 +71,16 @@ TEST_F(BoardTest, LineEndPointsAreRoundedFromAccumulatedSinglePrecisionSteps) {
 
 TEST_F(BoardTest, BandFlatViewAndLabelBoxes) {
     draw_grid(4);
-    constexpr int kBoxes[12][4] = {
-        {150, 15, 167, 32},   {70, 63, 87, 80},     {270, 63, 287, 80},   {350, 63, 367, 80},
-        {550, 63, 567, 80},   {422, 191, 439, 208}, {70, 143, 87, 160},   {270, 143, 287, 160},
-        {134, 191, 151, 208}, {422, 15, 439, 32},   {350, 143, 367, 160}, {550, 143, 567, 160},
-    };
-    for (const auto& b : kBoxes) {
-        SCOPED_TRACE(testing::Message() << "label box at " << b[0] << "," << b[1]);
-        for (int y = b[1]; y <= b[3]; ++y) {
-            for (int x = b[0]; x <= b[2]; ++x) {
-                const bool edge = x == b[0] || x == b[2] || y == b[1] || y == b[3];
-                ASSERT_EQ(pixel(x, y), edge ? 2 : 0) << "(" << x << "," << y << ")";
-            }
-        }
-        EXPECT_EQ(pixel(b[0] - 1, b[1] - 1), 7);
+    // Twelve label boxes, one beside each corner the two views show but their inner ones, each
+    // with a black inside on the grey band.
+    const std::vector<TextCell> cells = label_cells();
+    EXPECT_EQ(cells.size(), 12u);
+    for (const TextCell& cell : cells) {
+        SCOPED_TRACE(testing::Message() << "label cell " << cell.row << "," << cell.column);
+        const int x1 = 8 * (cell.column - 1) - 2, y1 = 16 * (cell.row - 1) - 1;
+        for (int y = y1 + 1; y < y1 + 17; ++y)
+            for (int x = x1 + 1; x < x1 + 17; ++x) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
+        EXPECT_EQ(pixel(x1 - 1, y1 - 1), 7);
     }
     // The band's frame in colour 2, its inside grey; the flat view's frame black.
     for (const auto& [x, y] :
@@ -114,33 +111,47 @@ TEST_F(BoardTest, WithoutTheFlatViewOnlyTheBandIsDrawn) {
     EXPECT_EQ(pixel(100, 80), 0);
 }
 
-TEST_F(BoardTest, CornerNumbersSitInsideTheLabelBoxes) {
+// Each label box holds the number of the corner it stands beside, in that corner's colour; the
+// numbers leave the rest of the band as it was.
+TEST_F(BoardTest, CornerNumbersSitInsideTheLabelBoxesBesideTheirCorners) {
     draw_grid(3);
     const auto board = save_screen();
+    const std::vector<TextCell> cells = label_cells();
     DECORATE();
-    struct Digit {
-        int row, column;
-        std::string_view text;
-        int colour;
-    };
-    constexpr Digit kDigits[12] = {
-        {2, 20, "2", 10},  {2, 54, "2", 10},  {5, 70, "1", 9},   {5, 10, "1", 9},
-        {5, 35, "3", 11},  {5, 45, "3", 11},  {10, 70, "5", 12}, {10, 10, "5", 12},
-        {10, 45, "7", 13}, {10, 35, "7", 13}, {13, 18, "8", 14}, {13, 54, "8", 14},
-    };
-    std::vector<bool> in_digit_cell(640 * 221, false);
-    for (const Digit& d : kDigits) {
-        EXPECT_TRUE(text_shown(d.row, d.column, d.text, d.colour));
-        for (int y = 16 * (d.row - 1); y < 16 * d.row; ++y)
-            for (int x = 8 * (d.column - 1); x < 8 * d.column; ++x) {
-                in_digit_cell[y * 640 + x] = true;
-                ASSERT_EQ(board[y * 640 + x], 0)
-                    << "digit cell outside a label box at " << x << "," << y;
+    std::set<std::pair<int, bool>> labelled;  // corner number, right view
+    std::vector<bool> in_label_cell(640 * 221, false);
+    for (const TextCell& cell : cells) {
+        SCOPED_TRACE(testing::Message() << "label cell " << cell.row << "," << cell.column);
+        const float x = 8.0f * static_cast<float>(cell.column) - 1.5f;  // the box's centre
+        const float y = 16.0f * static_cast<float>(cell.row) - 8.5f;
+        const bool right = x > 320;
+        const Corner* nearest = nullptr;
+        float distance = 0;
+        for (const Corner& corner : kCorners) {
+            const PixelPos p = right ? corner.right : corner.left;
+            if (p == kHidden) continue;
+            const float d =
+                std::hypot(static_cast<float>(p.first) - x, static_cast<float>(p.second) - y);
+            if (nearest == nullptr || d < distance) {
+                nearest = &corner;
+                distance = d;
             }
+        }
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_LT(distance, 40.0f);
+        const PixelPos at = right ? nearest->right : nearest->left;
+        EXPECT_NE(at, kInnerCorners[right ? 1 : 0]) << "a label at an inner corner";
+        EXPECT_TRUE(text_shown(cell.row, cell.column, std::string(1, '0' + nearest->number),
+                               nearest->colour));
+        labelled.insert({nearest->number, right});
+        for (int py = 16 * (cell.row - 1); py < 16 * cell.row; ++py)
+            for (int px = 8 * (cell.column - 1); px < 8 * cell.column; ++px)
+                in_label_cell[py * 640 + px] = true;
     }
+    EXPECT_EQ(labelled.size(), 12u) << "a corner labelled twice in one view";
     const auto decorated = save_screen();
     for (int i = 0; i < 640 * 221; ++i) {
-        if (in_digit_cell[i]) continue;
+        if (in_label_cell[i]) continue;
         ASSERT_EQ(decorated[i], board[i]) << "band pixel " << i % 640 << "," << i / 640;
     }
 }

@@ -55,29 +55,31 @@ TEST_F(CellPaintingTest, SolvedCubeShowsEachFaceInItsColourAndTheFlatViewInFaceK
     }
 }
 
-TEST_F(CellPaintingTest, FlatViewCornerLabelsFollowTheFaceShown) {
-    struct Label {
-        const char* text;
-        int colour;
-    };
-    // Top-left, top-right, bottom-left, bottom-right for K = 1..6.
-    const Label kLabels[6][4] = {
-        {{" 1", 9}, {" 4", 15}, {" 5", 12}, {" 8", 14}},
-        {{" 1", 9}, {" 2", 10}, {" 4", 15}, {" 3", 11}},
-        {{" 4", 15}, {" 3", 11}, {" 8", 14}, {" 7", 13}},
-        {{" 3", 11}, {" 2", 10}, {" 7", 13}, {" 6", 15}},
-        {{" 7", 13}, {" 6", 15}, {" 8", 14}, {" 5", 12}},
-        {{" 2", 10}, {" 1", 9}, {" 6", 15}, {" 5", 12}},
-    };
+// The flat view shows face K with the corners P, Q, R of its frame at the bottom left, bottom
+// right and top right (the fourth, P + R - Q, at the top left); each label names the corner of
+// the cube beside it, in that corner's colour.
+TEST_F(CellPaintingTest, FlatViewCornerLabelsNameTheCornersOfTheFaceShown) {
     set_up_cube(3, solved);
     for (int face = 1; face <= 6; ++face) {
         SCOPED_TRACE(testing::Message() << "K " << face);
         paint(face);
-        const auto& l = kLabels[face - 1];
-        EXPECT_TRUE(text_shown(16, 30, l[0].text, l[0].colour));
-        EXPECT_TRUE(text_shown(16, 50, l[1].text, l[1].colour));
-        EXPECT_TRUE(text_shown(23, 30, l[2].text, l[2].colour));
-        EXPECT_TRUE(text_shown(23, 50, l[3].text, l[3].colour));
+        const float* f = &P2[6 * (face - 1)];
+        const auto point = [](float x, float y) {
+            return PixelPos{static_cast<int>(x), static_cast<int>(y)};
+        };
+        const PixelPos p = point(f[0], f[1]), q = point(f[2], f[3]), r = point(f[4], f[5]);
+        const PixelPos fourth = point(f[0] + f[4] - f[2], f[1] + f[5] - f[3]);
+        const struct {
+            int row, column;
+            PixelPos corner;
+        } kLabels[] = {{16, 30, fourth}, {16, 50, r}, {23, 30, p}, {23, 50, q}};
+        for (const auto& label : kLabels) {
+            const Corner* corner = corner_at(label.corner);
+            ASSERT_NE(corner, nullptr) << label.corner.first << "," << label.corner.second;
+            EXPECT_TRUE(text_shown(label.row, label.column,
+                                   std::string(" ") + static_cast<char>('0' + corner->number),
+                                   corner->colour));
+        }
     }
 }
 

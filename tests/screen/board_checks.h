@@ -1,5 +1,6 @@
-// Checks on the play-screen pictures: text cells against the font, the fill points of the face
-// frames, and the 4-connected non-black region around a pixel.
+// Checks on the play-screen pictures: text cells against the font, the cube's corners and the
+// label cells beside them, the fill points of the face frames, and the 4-connected non-black
+// region around a pixel.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,53 @@
 namespace riddle {
 
 using PixelPos = std::pair<int, int>;
+
+// A corner of the cube as the play screen shows it: its number, the colour of its label and its
+// place in the left and right isometric views ({-1, -1} where that view hides it).
+struct Corner {
+    int number;
+    int colour;
+    PixelPos left, right;
+};
+inline constexpr PixelPos kHidden{-1, -1};
+inline constexpr Corner kCorners[8] = {
+    {1, 9, {100, 80}, {540, 80}},    {2, 10, {180, 40}, {460, 40}},   {3, 11, {260, 80}, {380, 80}},
+    {4, 15, {180, 120}, kHidden},    {5, 12, {100, 160}, {540, 160}}, {6, 15, kHidden, {460, 120}},
+    {7, 13, {260, 160}, {380, 160}}, {8, 14, {180, 200}, {460, 200}},
+};
+// Where each view's three faces meet: the one corner of a view that has no label there.
+inline constexpr PixelPos kInnerCorners[2] = {{180, 120}, {460, 120}};
+
+// The corner shown at `p` in either view, or nullptr.
+inline const Corner* corner_at(PixelPos p) {
+    for (const Corner& c : kCorners)
+        if (c.left == p || c.right == p) return &c;
+    return nullptr;
+}
+
+// A text cell, by row and column (both from 1).
+struct TextCell {
+    int row, column;
+};
+
+// The text cells of rows 1 to 13 (the upper band) that sit in a label box: a 17 x 17 outline
+// in colour 2 whose top-left corner is 2 pixels left of and 1 pixel above the cell's.
+inline std::vector<TextCell> label_cells() {
+    std::vector<TextCell> cells;
+    for (int row = 1; row <= 13; ++row) {
+        for (int column = 1; column <= 80; ++column) {
+            const int x1 = 8 * (column - 1) - 2, y1 = 16 * (row - 1) - 1;
+            const int x2 = x1 + 17, y2 = y1 + 17;
+            if (x1 < 0 || y1 < 0 || x2 >= kScreenWidth) continue;
+            bool framed = true;
+            for (int i = 0; i <= 17 && framed; ++i)
+                framed = pixel(x1 + i, y1) == 2 && pixel(x1 + i, y2) == 2 &&
+                         pixel(x1, y1 + i) == 2 && pixel(x2, y1 + i) == 2;
+            if (framed) cells.push_back({row, column});
+        }
+    }
+    return cells;
+}
 
 // The fill point of cell (r, c) of the frame P, Q, R (frame[0..5]) with n divisions, in single
 // precision, rounded to the pixel it lands on.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
-#include <vector>
 
 #include "screen/board.h"
 #include "screen/board_checks.h"
@@ -12,55 +11,6 @@ namespace riddle {
 namespace {
 
 using DecorationTest = HeadlessTest;
-
-struct Text {
-    int row, column, colour;
-    std::string_view text;
-};
-
-// What the play screen's decoration shows, cell by cell.
-constexpr Text kTexts[] = {
-    // Title words.
-    {17, 5, 2, "3"},
-    {17, 9, 3, "Geometric"},
-    {19, 11, 4, "Twisting"},
-    {21, 13, 6, "Riddle"},
-    // Corner numbers of the left and right views.
-    {5, 10, 9, "1"},
-    {5, 70, 9, "1"},
-    {2, 20, 10, "2"},
-    {2, 54, 10, "2"},
-    {5, 35, 11, "3"},
-    {5, 45, 11, "3"},
-    {10, 10, 12, "5"},
-    {10, 70, 12, "5"},
-    {10, 35, 13, "7"},
-    {10, 45, 13, "7"},
-    {13, 18, 14, "8"},
-    {13, 54, 14, "8"},
-    // Key guide: headings, then the arrow, turn and plane columns.
-    {17, 54, 3, " Carsol "},
-    {17, 63, 4, "Twisting"},
-    {17, 72, 5, " Plane  "},
-    {18, 57, 7, "\x18"},  // up arrow
-    {19, 57, 7, "\x1a"},  // right arrow
-    {20, 57, 7, "\x1b"},  // left arrow
-    {21, 57, 7, "\x19"},  // down arrow
-    {18, 63, 4, "8"},
-    {19, 63, 4, "6"},
-    {20, 63, 4, "4"},
-    {21, 63, 4, "2"},
-    {18, 72, 5, "9"},
-    {19, 72, 5, "7"},
-    {20, 72, 6, "Play OFF"},
-    {21, 72, 6, "  ESC  "},
-    {18, 66, 7, "UP"},
-    {19, 66, 7, "RIGHT"},
-    {20, 66, 7, "LEFT"},
-    {21, 66, 7, "DOWN"},
-    {18, 74, 7, " NEXT "},
-    {19, 74, 7, " PREV "},
-};
 
 // The guide's frame lines in colour 2: horizontal (y, x from, x to), vertical (x, y from, y to).
 struct Span {
@@ -76,32 +26,84 @@ constexpr Span kVertical[] = {
     {566, 272, 304}, {631, 272, 304}, {566, 320, 336}, {631, 320, 336},
 };
 
-// The expected screen after DECORATE on a black screen: the texts, then the frame lines.
-std::vector<std::uint8_t> expected_picture() {
-    std::vector<std::uint8_t> want(640 * 480, 0);
-    auto print = [&](int row, int column, int colour, std::string_view text) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            for (int dy = 0; dy < 16; ++dy)
-                for (int dx = 0; dx < 8; ++dx)
-                    want[(16 * (row - 1) + dy) * 640 + 8 * (column - 1 + i) + dx] =
-                        static_cast<std::uint8_t>(
-                            glyph_pixel(static_cast<unsigned char>(text[i]), colour, dx, dy));
-    };
-    for (const Text& t : kTexts) print(t.row, t.column, t.colour, t.text);
+// The pixels of the guide's frame lines, which lie over the top pixel rows of its texts.
+bool on_guide_lines(int x, int y) {
     for (const Span& s : kHorizontal)
-        for (int x = s.from; x <= s.to; ++x) want[s.at * 640 + x] = 2;
+        if (y == s.at && x >= s.from && x <= s.to) return true;
     for (const Span& s : kVertical)
-        for (int y = s.from; y <= s.to; ++y) want[y * 640 + s.at] = 2;
-    return want;
+        if (x == s.at && y >= s.from && y <= s.to) return true;
+    return false;
 }
 
-TEST_F(DecorationTest, DrawsTheTitleCornerNumbersAndFramedKeyGuide) {
+// The title in the black area left of the flat view.
+TEST_F(DecorationTest, TitleWordsStandLeftOfTheFlatView) {
+    DECORATE();
+    EXPECT_TRUE(text_shown(17, 5, "3", 2));
+    EXPECT_TRUE(text_shown(17, 9, "Geometric", 3));
+    EXPECT_TRUE(text_shown(19, 11, "Twisting", 4));
+    EXPECT_TRUE(text_shown(21, 13, "Riddle", 6));
+}
+
+// Each key of the play loop on the row of what it does: the cursor arrows (the font's arrow
+// glyphs, not the control codes 28 to 31) beside the turn digit for the same direction and its
+// name, the face-step digits with NEXT and PREV, and Esc.
+TEST_F(DecorationTest, KeyGuideNamesTheKeysOfThePlayLoop) {
+    DECORATE();
+    EXPECT_TRUE(text_shown(17, 54, " Carsol ", 3, on_guide_lines));
+    EXPECT_TRUE(text_shown(17, 63, "Twisting", 4, on_guide_lines));
+    EXPECT_TRUE(text_shown(17, 72, " Plane  ", 5, on_guide_lines));
+    const struct {
+        int row;
+        char arrow, digit;
+        std::string_view direction;
+    } kDirections[] = {
+        {18, 24, '8', "UP"}, {19, 26, '6', "RIGHT"}, {20, 27, '4', "LEFT"}, {21, 25, '2', "DOWN"}};
+    for (const auto& d : kDirections) {
+        EXPECT_TRUE(text_shown(d.row, 57, std::string_view(&d.arrow, 1), 7, on_guide_lines));
+        EXPECT_TRUE(text_shown(d.row, 63, std::string_view(&d.digit, 1), 4, on_guide_lines));
+        EXPECT_TRUE(text_shown(d.row, 66, d.direction, 7, on_guide_lines));
+    }
+    EXPECT_TRUE(text_shown(18, 72, "9", 5, on_guide_lines));
+    EXPECT_TRUE(text_shown(18, 74, " NEXT ", 7, on_guide_lines));
+    EXPECT_TRUE(text_shown(19, 72, "7", 5, on_guide_lines));
+    EXPECT_TRUE(text_shown(19, 74, " PREV ", 7, on_guide_lines));
+    EXPECT_TRUE(text_shown(20, 72, "Play OFF", 6, on_guide_lines));
+    EXPECT_TRUE(text_shown(21, 72, "  ESC  ", 6, on_guide_lines));
+}
+
+// Above the title and the guide only the twelve corner numbers are drawn, one digit each; below
+// the guide nothing but its bottom edge (y 336).
+TEST_F(DecorationTest, DrawsNothingElse) {
+    DECORATE();
+    int digit_cells = 0;
+    for (int row = 1; row <= 16; ++row)
+        for (int column = 1; column <= 80; ++column) {
+            const int x = 8 * (column - 1), y = 16 * (row - 1);
+            int colour = 0;
+            for (int dy = 0; dy < 16; ++dy)
+                for (int dx = 0; dx < 8; ++dx)
+                    if (pixel(x + dx, y + dy) != 0) colour = pixel(x + dx, y + dy);
+            if (colour == 0) continue;
+            ++digit_cells;
+            bool digit = false;
+            for (char c = '1'; c <= '8' && !digit; ++c)
+                digit = static_cast<bool>(text_shown(row, column, std::string_view(&c, 1), colour));
+            EXPECT_TRUE(digit) << "cell " << row << "," << column;
+        }
+    EXPECT_EQ(digit_cells, 12);
+    for (int y = 337; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
+}
+
+// The frame lines are drawn after the texts, so they stay whole over the text cells.
+TEST_F(DecorationTest, GuideLinesLieOverTheTextsInColourTwo) {
     set_color(12);
     DECORATE();
-    const auto want = expected_picture();
-    const auto shown = save_screen();
-    for (int i = 0; i < 640 * 480; ++i)
-        ASSERT_EQ(int{shown[i]}, int{want[i]}) << "pixel " << i % 640 << "," << i / 640;
+    for (const Span& s : kHorizontal)
+        for (int x = s.from; x <= s.to; ++x) EXPECT_EQ(pixel(x, s.at), 2) << x << "," << s.at;
+    for (const Span& s : kVertical)
+        for (int y = s.from; y <= s.to; ++y) EXPECT_EQ(pixel(s.at, y), 2) << s.at << "," << y;
+    EXPECT_EQ(pixel(566, 312), 0) << "Play OFF stands unframed";
     EXPECT_EQ(foreground_color(), 7);
 }
 
