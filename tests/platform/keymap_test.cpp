@@ -1,111 +1,72 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include "platform/headless/key_names.h"
 #include "platform/keymap.h"
 #include "platform/stroke_text.h"
+#include "platform/x_keys.h"
+
+// Last: X.h defines None and KeyPress.
+#include <X11/X.h>
+#include <X11/keysym.h>
 
 namespace riddle {
 namespace {
 
-struct Case {
-    const char* name;
-    const char* expected;
-};
-
-// Every code the game tests or that its table fixes, plus the conventions for other keys.
-TEST(KeyMap, ScriptNamesGiveTheBiosCodes) {
-    const Case cases[] = {
-        {"Up", "x:72"},
-        {"shift+Up", "x:72"},
-        {"ctrl+Up", "x:141"},
-        {"alt+Up", "x:152"},
-        {"Down", "x:80"},
-        {"ctrl+Down", "x:145"},
-        {"alt+Down", "x:160"},
-        {"Left", "x:75"},
-        {"ctrl+Left", "x:115"},
-        {"alt+Left", "x:155"},
-        {"Right", "x:77"},
-        {"ctrl+Right", "x:116"},
-        {"alt+Right", "x:157"},
-        {"Enter", "c:13"},
-        {"shift+Enter", "c:13"},
-        {"ctrl+Enter", "c:10"},
-        {"alt+Enter", "none"},
-        {"Esc", "c:27"},
-        {"shift+Esc", "c:27"},
-        {"ctrl+Esc", "c:27"},
-        {"alt+Esc", "none"},
-        {"Backspace", "c:8"},
-        {"ctrl+Backspace", "c:127"},
-        {"alt+Backspace", "x:14"},
-        {"2", "c:50"},
-        {"ctrl+2", "x:3"},
-        {"alt+2", "x:121"},
-        {"4", "c:52"},
-        {"ctrl+4", "none"},
-        {"alt+4", "x:123"},
-        {"6", "c:54"},
-        {"ctrl+6", "c:30"},
-        {"alt+6", "x:125"},
-        {"7", "c:55"},
-        {"ctrl+7", "none"},
-        {"alt+7", "x:126"},
-        {"8", "c:56"},
-        {"ctrl+8", "none"},
-        {"alt+8", "x:127"},
-        {"9", "c:57"},
-        {"ctrl+9", "none"},
-        {"alt+9", "x:128"},
-        {"alt+0", "x:129"},
-        {"alt+-", "x:130"},
-        {"alt+=", "x:131"},
-        {"Tab", "c:9"},
-        {"shift+Tab", "x:15"},
-        {"ctrl+Tab", "x:148"},
-        {"F1", "x:59"},
-        {"F10", "x:68"},
-        {"shift+F1", "x:84"},
-        {"ctrl+F1", "x:94"},
-        {"alt+F10", "x:113"},
-        {"F11", "x:133"},
-        {"F12", "x:134"},
-        {"alt+F12", "x:140"},
-        {"Home", "x:71"},
-        {"End", "x:79"},
-        {"PgUp", "x:73"},
-        {"PgDn", "x:81"},
-        {"Insert", "x:82"},
-        {"Delete", "x:83"},
-        {"ctrl+Home", "x:119"},
-        {"ctrl+PgUp", "x:132"},
-        {"alt+Delete", "x:163"},
-        {"a", "c:97"},
-        {"shift+a", "c:65"},
-        {"ctrl+a", "c:1"},
-        {"ctrl+z", "c:26"},
-        {"alt+a", "x:30"},
-        {"alt+q", "x:16"},
-        {"alt+shift+m", "x:50"},
-        {"shift+8", "c:42"},
-        {"ctrl+shift+2", "x:3"},
-        {"ctrl+[", "c:27"},
-        {"ctrl+-", "c:31"},
-        {"#", "c:35"},
-        {"space", "c:32"},
-        {"ctrl+space", "c:32"},
-        {"ctrl+;", "none"},
-        {"CTRL+up", "x:141"},
+// A key named in a replay script appends what the same key appends in the window, for keys of
+// every kind: cursor and editing keys, function keys, characters, Ctrl and Alt combinations
+// and keys that append nothing.
+TEST(KeyMap, ScriptNamesAppendWhatTheWindowsKeysAppend) {
+    const struct {
+        const char* name;
+        unsigned long keysym;
+        unsigned state;
+    } kKeys[] = {
+        {"Up", XK_Up, 0},
+        {"shift+Up", XK_Up, ShiftMask},
+        {"CTRL+up", XK_Up, ControlMask},
+        {"alt+Right", XK_Right, Mod1Mask},
+        {"Enter", XK_Return, 0},
+        {"ctrl+Enter", XK_Return, ControlMask},
+        {"alt+Enter", XK_Return, Mod1Mask},
+        {"Esc", XK_Escape, 0},
+        {"ctrl+Backspace", XK_BackSpace, ControlMask},
+        {"Tab", XK_Tab, 0},
+        {"shift+Tab", XK_ISO_Left_Tab, ShiftMask},
+        {"ctrl+Tab", XK_Tab, ControlMask},
+        {"F1", XK_F1, 0},
+        {"shift+F1", XK_F1, ShiftMask},
+        {"alt+F10", XK_F10, Mod1Mask},
+        {"F12", XK_F12, 0},
+        {"ctrl+Home", XK_Home, ControlMask},
+        {"PgDn", XK_Page_Down, 0},
+        {"alt+Delete", XK_Delete, Mod1Mask},
+        {"2", XK_2, 0},
+        {"ctrl+2", XK_2, ControlMask},
+        {"ctrl+shift+2", XK_at, ControlMask | ShiftMask},
+        {"ctrl+6", XK_6, ControlMask},
+        {"ctrl+8", XK_8, ControlMask},
+        {"alt+9", XK_9, Mod1Mask},
+        {"alt+=", XK_equal, Mod1Mask},
+        {"a", XK_a, 0},
+        {"shift+a", XK_A, ShiftMask},
+        {"ctrl+z", XK_z, ControlMask},
+        {"alt+shift+m", XK_M, Mod1Mask | ShiftMask},
+        {"shift+8", XK_asterisk, ShiftMask},
+        {"ctrl+[", XK_bracketleft, ControlMask},
+        {"ctrl+;", XK_semicolon, ControlMask},
+        {"#", XK_numbersign, ShiftMask},
+        {"space", XK_space, 0},
+        {"ctrl+space", XK_space, ControlMask},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(stroke_text(parse_key_name(c.name)), c.expected) << c.name;
+    for (const auto& k : kKeys) {
+        ASSERT_TRUE(parse_key_press(k.name).has_value()) << k.name;
+        EXPECT_EQ(stroke_text(parse_key_name(k.name)), stroke_text(x_key_stroke(k.keysym, k.state)))
+            << k.name;
+    }
 }
 
 TEST(KeyMap, LatinOneCharactersTypeThemselvesOnly) {
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {})), "c:233");
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {})), "233");
     EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.ctrl = true})), "none");
     EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.alt = true})), "none");
 }

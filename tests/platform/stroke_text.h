@@ -1,5 +1,5 @@
-// A keystroke as short text for tables of expected codes: "none", "c:N" for a character byte,
-// "x:N" for 0 followed by scan code N.
+// A keystroke as the code read_key returns, written as in tables of key codes: "13" for the
+// one byte 13, "0,72" for the bytes 0 and 72, "none" when the key appends nothing.
 #pragma once
 
 #include <optional>
@@ -11,8 +11,8 @@ namespace riddle {
 
 inline std::string stroke_text(const std::optional<KeyStroke>& k) {
     if (!k) return "none";
-    if (k->character != 0 || k->scan == 0) return "c:" + std::to_string(k->character);
-    return "x:" + std::to_string(k->scan);
+    if (k->character != 0 || k->scan == 0) return std::to_string(k->character);
+    return "0," + std::to_string(k->scan);
 }
 
 }  // namespace riddle

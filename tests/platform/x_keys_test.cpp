@@ -12,49 +12,76 @@
 namespace riddle {
 namespace {
 
-TEST(XKeys, KeysAreKnownByKeysymAndTheTrueModifierState) {
-    struct Case {
+// The keys the game tests, pressed in the window plain, with Shift, Ctrl and Alt: the codes
+// they append (nullptr: Shift gives another key's character, not tested here).
+TEST(XKeys, GameKeysGiveTheirPcCodes) {
+    const struct {
+        unsigned long keysym;
+        const char *plain, *shift, *ctrl, *alt;
+    } kKeys[] = {
+        {XK_Up, "0,72", "0,72", "0,141", "0,152"},   {XK_Down, "0,80", "0,80", "0,145", "0,160"},
+        {XK_Left, "0,75", "0,75", "0,115", "0,155"}, {XK_Right, "0,77", "0,77", "0,116", "0,157"},
+        {XK_Return, "13", "13", "10", "none"},       {XK_Escape, "27", "27", "27", "none"},
+        {XK_BackSpace, "8", nullptr, "127", "0,14"}, {XK_2, "50", nullptr, "0,3", "0,121"},
+        {XK_4, "52", nullptr, "none", "0,123"},      {XK_6, "54", nullptr, "30", "0,125"},
+        {XK_7, "55", nullptr, "none", "0,126"},      {XK_8, "56", nullptr, "none", "0,127"},
+        {XK_9, "57", nullptr, "none", "0,128"},
+    };
+    for (const auto& k : kKeys) {
+        SCOPED_TRACE(testing::Message() << "keysym 0x" << std::hex << k.keysym);
+        EXPECT_EQ(stroke_text(x_key_stroke(k.keysym, 0)), k.plain);
+        if (k.shift != nullptr) {
+            EXPECT_EQ(stroke_text(x_key_stroke(k.keysym, ShiftMask)), k.shift);
+        }
+        EXPECT_EQ(stroke_text(x_key_stroke(k.keysym, ControlMask)), k.ctrl);
+        EXPECT_EQ(stroke_text(x_key_stroke(k.keysym, Mod1Mask)), k.alt);
+    }
+}
+
+// Where X's own view of a key would give another code: Ctrl+2 and Ctrl+6 (Xlib makes the
+// control bytes 0 and 30 of them, and 27 of Ctrl+3), Shift held with Ctrl (the key's shifted
+// keysym), Caps Lock and Num Lock (not Shift), the keypad, modifier keys alone, Alt+Enter.
+TEST(XKeys, KeysAreKnownByKeyNotByTheBytesXlibMakesOfThem) {
+    const struct {
         unsigned long keysym;
         unsigned state;
         const char* expected;
-    };
-    const Case cases[] = {
-        {XK_Up, 0, "x:72"},
-        {XK_KP_Up, ShiftMask, "x:72"},
-        {XK_Up, ControlMask, "x:141"},
-        {XK_8, 0, "c:56"},
-        {XK_KP_8, Mod2Mask, "c:56"},  // a digit counts whichever key types it
-        {XK_3, ControlMask, "none"},  // Xlib would make Esc's 27 of it
-        {XK_2, ControlMask, "x:3"},
-        {XK_6, ControlMask, "c:30"},
-        {XK_8, ControlMask, "none"},
-        {XK_Return, ControlMask, "c:10"},
-        {XK_KP_Enter, 0, "c:13"},
-        {XK_BackSpace, ControlMask, "c:127"},
-        {XK_Escape, 0, "c:27"},
-        {XK_Tab, LockMask, "c:9"},  // Caps Lock is not Shift
-        {XK_F1, LockMask, "x:59"},
-        {XK_ISO_Left_Tab, ShiftMask, "x:15"},
-        {XK_A, LockMask, "c:65"},  // Caps Lock shows in the keysym of a letter
-        {XK_x, Mod1Mask, "x:45"},
-        {XK_eacute, 0, "c:233"},
-        {XK_Delete, 0, "x:83"},
-        {XK_KP_Delete, 0, "x:83"},
-        {XK_F12, ShiftMask, "x:136"},
-        {XK_KP_Add, Mod2Mask, "c:43"},
+    } kCases[] = {
+        {XK_at, ShiftMask | ControlMask, "0,3"},          // Ctrl+Shift+2
+        {XK_asciicircum, ShiftMask | ControlMask, "30"},  // Ctrl+Shift+6
+        {XK_3, ControlMask, "none"},
+        {XK_8, ControlMask | Mod2Mask, "none"},
+        {XK_Up, LockMask, "0,72"},
+        {XK_Up, Mod2Mask, "0,72"},
+        {XK_Tab, LockMask, "9"},
+        {XK_A, LockMask, "65"},  // Caps Lock shows in the keysym of a letter
+        {XK_ISO_Left_Tab, ShiftMask, "0,15"},
+        {XK_KP_Up, 0, "0,72"},  // Num Lock off: the keypad's cursor keys
+        {XK_KP_Left, ShiftMask, "0,75"},
+        {XK_KP_Down, ControlMask, "0,145"},
+        {XK_KP_8, Mod2Mask, "56"},  // Num Lock on: a digit counts whichever key types it
+        {XK_KP_2, Mod2Mask, "50"},
+        {XK_KP_Enter, 0, "13"},
+        {XK_KP_Enter, ControlMask, "10"},
+        {XK_KP_Add, Mod2Mask, "43"},
+        {XK_KP_Delete, 0, "0,83"},
+        {XK_Return, Mod1Mask, "none"},
+        {XK_KP_Enter, Mod1Mask, "none"},
         {XK_Shift_L, ShiftMask, "none"},
         {XK_Control_R, 0, "none"},
-        {XK_Return, Mod1Mask, "none"},
+        {XK_Alt_L, Mod1Mask, "none"},
+        {XK_eacute, 0, "233"},
     };
-    for (const Case& c : cases)
+    for (const auto& c : kCases)
         EXPECT_EQ(stroke_text(x_key_stroke(c.keysym, c.state)), c.expected)
-            << std::hex << c.keysym << " state " << c.state;
+            << "keysym 0x" << std::hex << c.keysym << " state 0x" << c.state;
 }
 
 TEST(XKeys, AltEnterTogglesFullScreen) {
     EXPECT_TRUE(is_full_screen_toggle(XK_Return, Mod1Mask));
     EXPECT_TRUE(is_full_screen_toggle(XK_KP_Enter, Mod1Mask | ShiftMask));
     EXPECT_FALSE(is_full_screen_toggle(XK_Return, 0));
+    EXPECT_FALSE(is_full_screen_toggle(XK_Return, ControlMask));
     EXPECT_FALSE(is_full_screen_toggle(XK_x, Mod1Mask));
 }
 
