@@ -133,10 +133,6 @@ inline testing::AssertionResult shows_text(int row, int column, const std::strin
     return text_shown(row, column, text, colour, on_list_lines);
 }
 
-inline bool screen_blank() {
-    return save_screen() == uniform_screen(0);
-}
-
 class SavesTest : public HeadlessTest {
   protected:
     void SetUp() override {

@@ -41,6 +41,11 @@ inline long count_of_colour(int colour) {
     return std::count(screen.begin(), screen.end(), colour);
 }
 
+// True when every pixel of the screen is black.
+inline bool screen_blank() {
+    return count_of_colour(0) == static_cast<long>(kScreenWidth) * kScreenHeight;
+}
+
 // The pixels that differ between two screens.
 inline PixelSet changed_pixels(const ScreenPixels& before, const ScreenPixels& after) {
     PixelSet found;

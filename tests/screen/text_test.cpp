@@ -6,26 +6,12 @@
 #include "screen/raster_checks.h"
 #include "screen/screen.h"
 #include "support/fixture.h"
+#include "support/text_cells.h"
 
 namespace riddle {
 namespace {
 
 using TextTest = HeadlessTest;
-
-// The cell (row, column) shows `byte` in `fg` on `bg`, every one of its 128 pixels.
-testing::AssertionResult cell_shows(int row, int column, unsigned char byte, int fg, int bg = 0) {
-    for (int dy = 0; dy < 16; ++dy) {
-        for (int dx = 0; dx < 8; ++dx) {
-            const int x = 8 * (column - 1) + dx, y = 16 * (row - 1) + dy;
-            const int expected = (kFontGlyphs[byte][dy] >> (7 - dx)) & 1 ? fg : bg;
-            if (pixel(x, y) != expected) {
-                return testing::AssertionFailure() << "pixel " << x << "," << y << " is "
-                                                   << pixel(x, y) << ", not " << expected;
-            }
-        }
-    }
-    return testing::AssertionSuccess();
-}
 
 TEST_F(TextTest, GlyphOverwritesItsWholeCell) {
     restore_screen(uniform_screen(9));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,13 @@ class HeadlessTest : public testing::Test {
 
     HeadlessPlatform backend;
 };
+
+// Milliseconds since 1970 of a fake-clock time.
+inline long long ms_of(const LocalTime& t) {
+    using namespace std::chrono;
+    const sys_days day = year{t.year} / t.month / t.day;
+    return duration_cast<milliseconds>(day.time_since_epoch()).count() +
+           ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
 
 }  // namespace riddle

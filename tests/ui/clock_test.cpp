@@ -1,19 +1,9 @@
-#include <chrono>
-
 #include "platform/key_queue.h"
 #include "support/fixture.h"
 #include "ui/keyboard.h"
 
 namespace riddle {
 namespace {
-
-// Milliseconds since 1970 of a fake-clock time.
-long long ms_of(const LocalTime& t) {
-    using namespace std::chrono;
-    const sys_days day = year{t.year} / t.month / t.day;
-    return duration_cast<milliseconds>(day.time_since_epoch()).count() +
-           ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
-}
 
 class ClockTest : public HeadlessTest {
   protected:

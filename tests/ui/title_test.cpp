@@ -1,6 +1,5 @@
 #include "ui/title.h"
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -30,10 +29,6 @@ class TitleTest : public UiTest {
     std::vector<std::uint8_t> picture;
     LocalTime pause_began;
 };
-
-std::int64_t ms_of(const LocalTime& t) {
-    return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
-}
 
 struct Point {
     int x, y;
@@ -121,7 +116,7 @@ TEST_F(TitleTest, EditionWordVersionAndTitleText) {
 
 TEST_F(TitleTest, LastsEightSecondsKeepsKeysAndLeavesTheViewportToY399) {
     run_title();
-    const std::int64_t held = ms_of(backend.peek_clock()) - ms_of(pause_began);
+    const long long held = ms_of(backend.peek_clock()) - ms_of(pause_began);
     // The clock counts in ticks of 1/18.2 s, so 8 s of it may be a tick less of real time.
     EXPECT_GE(held, 8000 - 55);
     EXPECT_LT(held, 8200);

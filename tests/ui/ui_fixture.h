@@ -8,6 +8,7 @@
 
 #include "game/state.h"
 #include "platform/frame.h"
+#include "screen/raster_checks.h"
 #include "screen/screen.h"
 #include "support/fixture.h"
 #include "support/text_cells.h"
@@ -47,12 +48,6 @@ class UiTest : public HeadlessTest {
     std::string pending_;
 };
 
-// True when the text cell (row, column) shows `glyph` in `colour` on black.
-inline bool cell_shows(int row, int column, int glyph, int colour) {
-    const char text[1] = {static_cast<char>(glyph)};
-    return static_cast<bool>(text_shown(row, column, std::string_view(text, 1), colour));
-}
-
 // The text shown in `colour` on black in `length` cells from (row, column), read back glyph by
 // glyph; a cell that shows no glyph in that colour reads as '\x01'.
 inline std::string text_at(int row, int column, int length, int colour) {
@@ -61,7 +56,7 @@ inline std::string text_at(int row, int column, int length, int colour) {
         char found = '\x01';
         // Printable characters first, so that a blank cell reads as a blank.
         for (int g = 32; g < 32 + 256; ++g) {
-            if (cell_shows(row, column + i, g % 256, colour)) {
+            if (cell_shows(row, column + i, static_cast<unsigned char>(g % 256), colour)) {
                 found = static_cast<char>(g % 256);
                 break;
             }
@@ -79,11 +74,6 @@ inline int count_colour(int x1, int y1, int x2, int y2, int colour) {
         for (int x = x1; x <= x2; ++x) count += screen[y * kScreenWidth + x] == colour ? 1 : 0;
     }
     return count;
-}
-
-// True when every pixel of the screen is black.
-inline bool screen_blank() {
-    return count_colour(0, 0, 639, 479, 0) == 640 * 480;
 }
 
 // The framed look: the outline and the inner box (x1,y1)-(x2,y2) in colour 2, the band between
