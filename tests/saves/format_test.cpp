@@ -57,7 +57,7 @@ TEST(SummaryRecord, NameKeepsTheTypedBytesAndIsCutAt30) {
     EXPECT_EQ(bytes[32], 0);  // DVNO follows at once
 }
 
-TEST(CubeRecords, SolvedCubeOfTwoAsThePartLaysItOut) {
+TEST(CubeRecords, SolvedCubeOfTwoFillsTwelveRowStringsThenBlankSlots) {
     fill_faces(2, 0);
     Bytes cube(kCubeBytes);
     encode_cube(C, 2, cube.data());
