@@ -50,13 +50,27 @@ class Descriptor {
     int fd_;
 };
 
-// Returns 0 or the errno value of the failure.
+// The failure of a name taken by something that is not a regular file.
+constexpr int kNotRegular = EINVAL;
+
+// Returns 0 or the errno value of the failure. Only a regular file (or a missing one, with
+// O_CREAT) is opened: a FIFO, device or socket of that name is refused without opening it, and
+// the open does not block should one take the name in between (with O_NONBLOCK, which regular
+// files ignore).
 int open_file(const std::string& name, int flags, int& fd) {
     fd = -1;
     const int err = injected(FileStep::Open, name);
     if (err != 0) return err;
-    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
-    return fd < 0 ? errno : 0;
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return kNotRegular;
+    fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return errno;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return kNotRegular;
+    }
+    return 0;
 }
 
 // Reads up to out.size() bytes from `offset`; what lies past the end of the file stays as it is.
