@@ -104,10 +104,17 @@ TEST(KeyMap, ScriptNamesGiveTheBiosCodes) {
         EXPECT_EQ(stroke_text(parse_key_name(c.name)), c.expected) << c.name;
 }
 
-TEST(KeyMap, LatinOneCharactersTypeThemselvesOnly) {
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {})), "c:233");
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.ctrl = true})), "none");
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.alt = true})), "none");
+TEST(KeyMap, CharactersTypeTheirCodePage437ByteOrNothing) {
+    const std::pair<char32_t, const char*> cases[] = {
+        {U'é', "c:130"}, {U'ü', "c:129"}, {U'ß', "c:225"}, {U'£', "c:156"},
+        {U'ñ', "c:164"}, {U'Ç', "c:128"}, {U'π', "c:227"}, {U'\u00A0', "c:255"},
+        {U'~', "c:126"}, {U'¤', "none"},  {U'€', "none"},  {U'Ã', "none"},
+    };
+    for (const auto& [c, expected] : cases)
+        EXPECT_EQ(stroke_text(bios_code(Key::Character, c, {})), expected)
+            << "U+" << std::hex << +c;
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, U'é', {.ctrl = true})), "none");
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, U'é', {.alt = true})), "none");
 }
 
 TEST(KeyMap, UnknownNamesAreRejected) {

@@ -37,7 +37,12 @@ TEST(XKeys, KeysAreKnownByKeysymAndTheTrueModifierState) {
         {XK_ISO_Left_Tab, ShiftMask, "x:15"},
         {XK_A, LockMask, "c:65"},  // Caps Lock shows in the keysym of a letter
         {XK_x, Mod1Mask, "x:45"},
-        {XK_eacute, 0, "c:233"},
+        {XK_eacute, 0, "c:130"},  // characters type their code-page-437 byte
+        {XK_Udiaeresis, ShiftMask, "c:154"},
+        {XK_ssharp, 0, "c:225"},
+        {0x10003c0, 0, "c:227"},   // the keysym of Unicode's π
+        {XK_currency, 0, "none"},  // ¤ is not in code page 437
+        {0x10020ac, 0, "none"},    // nor is €
         {XK_Delete, 0, "x:83"},
         {XK_KP_Delete, 0, "x:83"},
         {XK_F12, ShiftMask, "x:136"},
