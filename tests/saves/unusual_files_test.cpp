@@ -1,6 +1,5 @@
-// Save files that are no regular files, and a summary file far larger than the games it lists:
-// each is answered at once, the first with the failure report, the second from the records
-// that can be listed.
+// Save files that are no regular files, and save files far larger than the games they hold:
+// the first get the failure report at once, the second cost what they store, not their size.
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -69,16 +68,26 @@ class FifoUnblocker {
     std::thread thread_;
 };
 
-// Bytes this process has read from files so far.
-std::uint64_t bytes_read() {
+// Bytes this process has read ("rchar:") or written ("wchar:") so far.
+std::uint64_t io_bytes(const std::string& counter) {
     std::ifstream io("/proc/self/io");
     std::string key;
     std::uint64_t value = 0;
     while (io >> key >> value)
-        if (key == "rchar:") return value;
-    ADD_FAILURE() << "no rchar in /proc/self/io";
+        if (key == counter) return value;
+    ADD_FAILURE() << "no " << counter << " in /proc/self/io";
     return 0;
 }
+
+// The first `length` bytes of a file.
+Bytes head(const std::string& name, std::size_t length) {
+    Bytes bytes(length);
+    std::ifstream(name, std::ios::binary)
+        .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length));
+    return bytes;
+}
+
+constexpr std::uint64_t kHuge = std::uint64_t{1} << 30;
 
 enum class Kind { Fifo, Device, Socket, Directory };
 
@@ -181,15 +190,14 @@ TEST_F(UnusualFilesTest, FifoDeviceSocketOrDirectoryGetsThePathFileAccessErrorAt
 // A summary file of 1 GiB, its first three records games and the rest a hole: the list shows
 // its first 11 records, and reading it costs what those records take, not the file's size.
 TEST_F(UnusualFilesTest, HugeSummaryFileIsListedFromTheRecordsShown) {
-    constexpr std::uint64_t kHuge = std::uint64_t{1} << 30;
     const std::vector<Game> games = some_games(3);
     write_games(games);
     std::filesystem::resize_file(kSummaryFile, kHuge);
 
-    const std::uint64_t before = bytes_read();
+    const std::uint64_t before = io_bytes("rchar:");
     std::vector<STOCKITEM> listed;
     const int count = read_saved_list("YOMIKOMI1", listed);
-    const std::uint64_t read = bytes_read() - before;
+    const std::uint64_t read = io_bytes("rchar:") - before;
 
     EXPECT_EQ(count, static_cast<int>(kHuge / kSummaryLength));
     ASSERT_EQ(listed.size(), static_cast<std::size_t>(kListedGames));
@@ -200,6 +208,42 @@ TEST_F(UnusualFilesTest, HugeSummaryFileIsListedFromTheRecordsShown) {
     // The records listed, and this test's own reading of /proc/self/io.
     EXPECT_LE(read, 4096u);
     EXPECT_EQ(std::filesystem::file_size(kSummaryFile), kHuge);
+}
+
+// Saving over game 2 of a 1 GiB summary file and a 1 GiB cube file, both holes behind their
+// three games: the save reads and writes what the files store, not their size, and every other
+// byte stays as it was.
+TEST_F(UnusualFilesTest, SaveInHugeFilesCostsTheBytesStoredNotTheFilesSize) {
+    std::vector<Game> games = some_games(3);
+    write_games(games);
+    std::filesystem::resize_file(kSummaryFile, kHuge);
+    std::filesystem::resize_file(kCubeFile, kHuge);
+    games[1] = make_game(2, 4, 3, "Player 2", 9);  // also fills C
+    STOCKRECORD = games[1].summary;
+
+    const std::uint64_t read_before = io_bytes("rchar:");
+    const std::uint64_t written_before = io_bytes("wchar:");
+    float RCNO = 2, CAT = 4;
+    CubeStore A;
+    KAKIDASI1(RCNO, A, CAT);
+    const std::uint64_t read = io_bytes("rchar:") - read_before;
+    const std::uint64_t written = io_bytes("wchar:") - written_before;
+
+    EXPECT_TRUE(backend.log_lines().empty());
+    const Files expected = layout(games);
+    EXPECT_EQ(head(kSummaryFile, expected.summary.size() + 58),
+              overlay(expected.summary, expected.summary.size(), Bytes(58, 0)));
+    EXPECT_EQ(head(kCubeFile, expected.cube.size() + 512),
+              overlay(expected.cube, expected.cube.size(), Bytes(512, 0)));
+    for (const std::string& name : {kSummaryFile, kCubeFile}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::filesystem::file_size(name), kHuge);
+        struct stat info {};
+        ASSERT_EQ(::stat(name.c_str(), &info), 0);
+        EXPECT_LE(info.st_blocks * 512, 1 << 20) << "the holes were filled";
+    }
+    EXPECT_LE(read, 1u << 20);
+    EXPECT_LE(written, 1u << 20);
 }
 
 }  // namespace
