@@ -53,14 +53,35 @@ constexpr std::array<Codes, 26> kKeyCodes = {{
     {ext(83), ext(83), ext(147), ext(163)},    // Delete
 }};
 
+// The characters of code page 437 from byte 128 on, as Unicode code points.
+constexpr std::array<char16_t, 128> kCodePage437High = {{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 128 Ç ü é â ä à å ç
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 136 ê ë è ï î ì Ä Å
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 144 É æ Æ ô ö ò û ù
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,  // 152 ÿ Ö Ü ¢ £ ¥ ₧ ƒ
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // 160 á í ó ú ñ Ñ ª º
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // 168 ¿ ⌐ ¬ ½ ¼ ¡ « »
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // 176 shades, box drawing
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // 184
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // 192
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // 200
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // 208
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // 216 ... blocks
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // 224 α ß Γ π Σ σ µ τ
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,  // 232 Φ Θ Ω δ ∞ φ ε ∩
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // 240 ≡ ± ≥ ≤ ⌠ ⌡ ÷ ≈
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 248 ° ∙ · √ ⁿ ² ■ nbsp
+}};
+
 std::optional<KeyStroke> code_or_none(KeyStroke k) {
     if (k.character == 0 && k.scan == 0) return std::nullopt;
     return k;
 }
 
-std::optional<KeyStroke> character_code(unsigned char c, Modifiers mods) {
+std::optional<KeyStroke> character_code(char32_t c, Modifiers mods) {
     using namespace us_layout;
-    const std::size_t i = key_index(c);
+    const std::size_t i =
+        c < 0x80 ? key_index(static_cast<unsigned char>(c)) : std::string_view::npos;
     const char base = i == std::string_view::npos ? '\0' : kUnshifted[i];
     if (mods.alt) {
         if (c == ' ') return ch(' ');
@@ -88,12 +109,21 @@ std::optional<KeyStroke> character_code(unsigned char c, Modifiers mods) {
                 return std::nullopt;
         }
     }
-    return ch(c);
+    const auto byte = cp437_byte(c);
+    if (!byte) return std::nullopt;
+    return ch(*byte);
 }
 
 }  // namespace
 
-std::optional<KeyStroke> bios_code(Key key, unsigned char character, Modifiers mods) {
+std::optional<std::uint8_t> cp437_byte(char32_t code_point) {
+    if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
+    for (std::size_t i = 0; i < kCodePage437High.size(); ++i)
+        if (kCodePage437High[i] == code_point) return static_cast<std::uint8_t>(0x80 + i);
+    return std::nullopt;
+}
+
+std::optional<KeyStroke> bios_code(Key key, char32_t character, Modifiers mods) {
     if (key == Key::Character) return character_code(character, mods);
     const Codes& codes =
         kKeyCodes[static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::Up)];

@@ -2,6 +2,7 @@
 // and Alt. Both backends turn their key events into codes here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +11,7 @@
 namespace riddle {
 
 enum class Key {
-    Character,  // a key that types `character` (letters, digits, punctuation, space, Latin-1)
+    Character,  // a key that types `character` (letters, digits, punctuation, space, accents)
     Up,
     Down,
     Left,
@@ -46,7 +47,13 @@ struct Modifiers {
 };
 
 // The keystroke the key appends in this modifier state, or none. For Key::Character,
-// `character` is the byte the key types unmodified by Ctrl/Alt (with Shift applied).
-std::optional<KeyStroke> bios_code(Key key, unsigned char character, Modifiers mods);
+// `character` is the Unicode code point of what the key types unmodified by Ctrl/Alt (with
+// Shift applied); it appends its code-page-437 byte, and nothing when it has none.
+std::optional<KeyStroke> bios_code(Key key, char32_t character, Modifiers mods);
+
+// The code-page-437 byte of the character with Unicode code point `code_point`, or none: ASCII
+// (control characters included) is its own byte; accented letters, currency signs, Greek
+// letters, box drawing and the other characters of code page 437 take their byte from 128 on.
+std::optional<std::uint8_t> cp437_byte(char32_t code_point);
 
 }  // namespace riddle

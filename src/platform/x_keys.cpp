@@ -52,14 +52,19 @@ constexpr std::array<std::pair<unsigned long, unsigned char>, 6> kKeypadCharacte
     {XK_KP_Space, ' '},
 }};
 
+constexpr unsigned long kUnicodeKeysyms = 0x1000000;
+
 }  // namespace
 
 std::optional<KeyStroke> x_key_stroke(unsigned long keysym, unsigned int state) {
     // Shift alone, not Caps Lock: Caps Lock already shows in the keysym of a letter.
     const Modifiers mods{(state & ShiftMask) != 0, (state & ControlMask) != 0,
                          (state & Mod1Mask) != 0};
+    // Latin-1 keysyms are their code points; the others of Unicode are 0x1000000 above theirs.
     if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff))
-        return bios_code(Key::Character, static_cast<unsigned char>(keysym), mods);
+        return bios_code(Key::Character, static_cast<char32_t>(keysym), mods);
+    if (keysym >= kUnicodeKeysyms + 0x100 && keysym <= kUnicodeKeysyms + 0x10ffff)
+        return bios_code(Key::Character, static_cast<char32_t>(keysym - kUnicodeKeysyms), mods);
     if (keysym >= XK_KP_0 && keysym <= XK_KP_9)
         return bios_code(Key::Character, static_cast<unsigned char>('0' + keysym - XK_KP_0), mods);
     if (keysym >= XK_F1 && keysym <= XK_F12)

@@ -50,13 +50,27 @@ class Descriptor {
     int fd_;
 };
 
-// Returns 0 or the errno value of the failure.
+// The failure of a name taken by something that is not a regular file.
+constexpr int kNotRegular = EINVAL;
+
+// Returns 0 or the errno value of the failure. Only a regular file (or a missing one, with
+// O_CREAT) is opened: a FIFO, device or socket of that name is refused without opening it, and
+// the open does not block should one take the name in between (with O_NONBLOCK, which regular
+// files ignore).
 int open_file(const std::string& name, int flags, int& fd) {
     fd = -1;
     const int err = injected(FileStep::Open, name);
     if (err != 0) return err;
-    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
-    return fd < 0 ? errno : 0;
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return kNotRegular;
+    fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return errno;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return kNotRegular;
+    }
+    return 0;
 }
 
 // Reads up to out.size() bytes from `offset`; what lies past the end of the file stays as it is.
@@ -85,27 +99,88 @@ FileResult open_for_reading(const std::string& name, bool create, int& fd) {
     return failure(err, kPathFileAccessError, "opening", name);
 }
 
+// Opens for reading as open_for_reading does and takes the file's size (0 when it is missing).
+FileResult open_sized(const std::string& name, bool create, int& fd, std::uint64_t& size) {
+    size = 0;
+    if (FileResult err = open_for_reading(name, create, fd)) return err;
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        ::close(fd);
+        fd = -1;
+        return failure(err, kDeviceIoError, "reading", name);
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
+    return std::nullopt;
+}
+
 // A flush the file system does not support is no failure.
 bool synced(int fd) {
     return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
-FileResult write_stage(const std::string& stage, const Bytes& bytes) {
+// Writes `length` bytes from `data` at `offset`.
+int write_at(int fd, const std::string& name, const std::uint8_t* data, std::size_t length,
+             std::uint64_t offset) {
+    std::size_t done = 0;
+    while (done < length) {
+        int err = injected(FileStep::Write, name);
+        if (err == 0) {
+            const ssize_t put =
+                ::pwrite(fd, data + done, length - done, static_cast<off_t>(offset + done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put < 0) err = errno;
+            if (put >= 0) done += static_cast<std::size_t>(put);
+        }
+        if (err != 0) return err;
+    }
+    return 0;
+}
+
+// Copies what `source` holds from byte `from` on to the same place in `fd` (the stage), in
+// pieces of bounded size; holes stay holes, so a sparse file costs only what it stores.
+FileResult copy_tail(int fd, const std::string& stage, const std::string& source,
+                     std::uint64_t from) {
+    int raw = -1;
+    std::uint64_t size = 0;
+    if (FileResult err = open_sized(source, false, raw, size)) return err;
+    Descriptor in(raw);
+    if (size <= from) return std::nullopt;
+    Bytes piece;
+    for (std::uint64_t at = from; at < size;) {
+        const off_t data = ::lseek(in.get(), static_cast<off_t>(at), SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // only a hole is left
+        if (data < 0) return failure(errno, kDeviceIoError, "reading", source);
+        const off_t hole = ::lseek(in.get(), data, SEEK_HOLE);
+        if (hole < 0) return failure(errno, kDeviceIoError, "reading", source);
+        for (at = static_cast<std::uint64_t>(data); at < static_cast<std::uint64_t>(hole);) {
+            piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16,
+                                                 static_cast<std::uint64_t>(hole) - at),
+                         0);
+            if (FileResult err = read_at(in.get(), source, at, piece)) return err;
+            if (const int err = write_at(fd, stage, piece.data(), piece.size(), at))
+                return failure(err, kDeviceIoError, "writing", stage);
+            at += piece.size();
+        }
+    }
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0)
+        return failure(errno, kDeviceIoError, "writing", stage);
+    return std::nullopt;
+}
+
+// Writes `bytes` to `stage`, then, with a `tail` position, what `file` holds from there on.
+FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
+                       std::optional<std::uint64_t> tail) {
     int raw = -1;
     if (const int err = open_file(stage, O_WRONLY | O_CREAT | O_TRUNC, raw)) {
         return failure(err, kPathFileAccessError, "opening", stage);
     }
     Descriptor fd(raw);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        int err = injected(FileStep::Write, stage);
-        if (err == 0) {
-            const ssize_t put = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-            if (put < 0 && errno == EINTR) continue;
-            if (put < 0) err = errno;
-            if (put >= 0) done += static_cast<std::size_t>(put);
-        }
-        if (err != 0) return failure(err, kDeviceIoError, "writing", stage);
+    if (const int err = write_at(fd.get(), stage, bytes.data(), bytes.size(), 0))
+        return failure(err, kDeviceIoError, "writing", stage);
+    if (tail) {
+        if (FileResult err = copy_tail(fd.get(), stage, file, *tail)) return err;
     }
     int err = injected(FileStep::Sync, stage);
     if (err == 0 && !synced(fd.get())) err = errno;
@@ -145,7 +220,8 @@ void discard(const std::string& stage) {
 
 // Gives a replaced file its old content again (best effort, like discard).
 void put_back(const Replacement& file) {
-    if (!write_stage(file.stage, file.old_bytes) && !rename_file(file.stage, file.file)) {
+    if (!write_stage(file.stage, file.old_bytes, file.file, file.tail) &&
+        !rename_file(file.stage, file.file)) {
         (void)sync_directory();
     }
     discard(file.stage);
@@ -175,15 +251,10 @@ FileResult read_whole(const std::string& name, Bytes& out, bool create) {
 }
 
 FileResult file_size(const std::string& name, std::uint64_t& size, bool create) {
-    size = 0;
     int raw = -1;
-    if (FileResult err = open_for_reading(name, create, raw)) return err;
-    if (raw < 0) return std::nullopt;
-    Descriptor fd(raw);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return failure(errno, kDeviceIoError, "reading", name);
-    size = static_cast<std::uint64_t>(info.st_size);
-    return std::nullopt;
+    FileResult err = open_sized(name, create, raw, size);
+    const Descriptor fd(raw);
+    return err;
 }
 
 FileResult remove_if_present(const std::string& name) {
@@ -202,8 +273,8 @@ Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes) {
 }
 
 FileResult replace_pair(const Replacement& first, const Replacement& second) {
-    FileResult err = write_stage(first.stage, first.new_bytes);
-    if (!err) err = write_stage(second.stage, second.new_bytes);
+    FileResult err = write_stage(first.stage, first.new_bytes, first.file, first.tail);
+    if (!err) err = write_stage(second.stage, second.new_bytes, second.file, second.tail);
     if (!err) err = rename_file(first.stage, first.file);
     if (err) {
         discard(first.stage);

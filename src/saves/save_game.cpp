@@ -1,5 +1,9 @@
 #include "saves/save_game.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/failure.h"
 #include "saves/cube_records.h"
 #include "saves/record_file.h"
@@ -11,9 +15,11 @@ namespace riddle {
 void KAKIDASI1(float& RCNO, CubeStore& A, float& CAT) {
     (void)A;
     const std::string routine = "KAKIDASI1";
-    Bytes summary;
-    if (report_if_failed(read_whole(kSummaryFile, summary, true), routine)) return;
-    int k = static_cast<int>(summary.size() / kSummaryLength) + 1;
+    std::uint64_t summary_size = 0;
+    if (report_if_failed(file_size(kSummaryFile, summary_size, true), routine)) return;
+    int k = static_cast<int>(std::min<std::uint64_t>(summary_size / kSummaryLength,
+                                                     std::numeric_limits<int>::max() - 1)) +
+            1;
     if (RCNO == 0) {
         STOCKRECORD.RECNO = static_cast<std::int16_t>(k);
     } else {
@@ -23,21 +29,34 @@ void KAKIDASI1(float& RCNO, CubeStore& A, float& CAT) {
         report_failure(kIllegalFunctionCall, routine);
         return;
     }
+    const auto game = static_cast<std::uint64_t>(k - 1);
+    // Each file is read and rewritten up to the end of game k; what lies behind it is copied
+    // as it is, so a long file costs no more than the bytes it stores.
+    const std::uint64_t summary_end = (game + 1) * kSummaryLength;
+    const std::uint64_t cube_end = (game + 1) * kCubeBytes;
+    std::uint64_t cube_size = 0;
+    if (report_if_failed(file_size(kCubeFile, cube_size, true), routine)) return;
+    Bytes summary;
     Bytes cube;
-    if (report_if_failed(read_whole(kCubeFile, cube, true), routine)) return;
+    if (report_if_failed(
+            read_range(kSummaryFile, 0, std::min(summary_size, summary_end), summary, true),
+            routine))
+        return;
+    if (report_if_failed(read_range(kCubeFile, 0, std::min(cube_size, cube_end), cube, true),
+                         routine))
+        return;
 
     Bytes record(kSummaryLength);
     encode_summary(STOCKRECORD, record.data());
     Bytes faces(kCubeBytes);
     encode_cube(C, round_even(CAT), faces.data());
 
-    const auto game = static_cast<std::uint64_t>(k - 1);
     // The cube records go first, so that the summary never names cube records that are not
     // on disk yet.
     const Replacement cube_file{kCubeFile, kCubeStage, cube,
-                                overlay(cube, game * kCubeBytes, faces)};
+                                overlay(cube, game * kCubeBytes, faces), cube_end};
     const Replacement summary_file{kSummaryFile, kSummaryStage, summary,
-                                   overlay(summary, game * kSummaryLength, record)};
+                                   overlay(summary, game * kSummaryLength, record), summary_end};
     report_if_failed(replace_pair(cube_file, summary_file), routine);
 }
 

@@ -1,6 +1,8 @@
 #include "saves/saved_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "saves/record_file.h"
 #include "saves/summary_record.h"
@@ -36,14 +38,22 @@ void draw_grid() {
 
 int read_saved_list(const std::string& routine, std::vector<STOCKITEM>& listed) {
     listed.clear();
+    // The count comes from the file's size; only the summaries listed are read.
+    std::uint64_t size = 0;
+    if (report_if_failed(file_size(kSummaryFile, size, true), routine)) return 0;
+    const std::uint64_t count = size / kSummaryLength;
+    const auto shown = static_cast<int>(std::min<std::uint64_t>(count, kListedGames));
     Bytes summary;
-    if (report_if_failed(read_whole(kSummaryFile, summary, true), routine)) return 0;
-    const int count = static_cast<int>(summary.size() / kSummaryLength);
-    for (int t = 0; t < std::min(count, kListedGames); ++t) {
+    if (report_if_failed(
+            read_range(kSummaryFile, 0, static_cast<std::size_t>(shown) * kSummaryLength, summary,
+                       true),
+            routine))
+        return 0;
+    for (int t = 0; t < shown; ++t) {
         listed.push_back(decode_summary(summary.data() + t * kSummaryLength));
     }
     if (!listed.empty()) STOCKRECORD = listed.back();
-    return count;
+    return static_cast<int>(std::min<std::uint64_t>(count, std::numeric_limits<int>::max()));
 }
 
 void draw_saved_list(const std::vector<STOCKITEM>& listed, ListNumbers numbers, bool help_box) {

@@ -65,10 +65,17 @@ TEST(KeyMap, ScriptNamesAppendWhatTheWindowsKeysAppend) {
     }
 }
 
-TEST(KeyMap, LatinOneCharactersTypeThemselvesOnly) {
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {})), "233");
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.ctrl = true})), "none");
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, 233, {.alt = true})), "none");
+TEST(KeyMap, CharactersTypeTheirCodePage437ByteOrNothing) {
+    const std::pair<char32_t, const char*> cases[] = {
+        {U'é', "130"}, {U'ü', "129"},  {U'ß', "225"},  {U'£', "156"},
+        {U'ñ', "164"}, {U'Ç', "128"},  {U'π', "227"},  {U'\u00A0', "255"},
+        {U'~', "126"}, {U'¤', "none"}, {U'€', "none"}, {U'Ã', "none"},
+    };
+    for (const auto& [c, expected] : cases)
+        EXPECT_EQ(stroke_text(bios_code(Key::Character, c, {})), expected)
+            << "U+" << std::hex << +c;
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, U'é', {.ctrl = true})), "none");
+    EXPECT_EQ(stroke_text(bios_code(Key::Character, U'é', {.alt = true})), "none");
 }
 
 TEST(KeyMap, UnknownNamesAreRejected) {

@@ -51,10 +51,10 @@ class ReplayTest : public HeadlessTest {
 };
 
 TEST_F(ReplayTest, KeysWaitsAndTheEndOfTheGame) {
-    EXPECT_EQ(replay("# a comment\n\nkey a shift+b space\ntype x  y \nwait\nkey q\nwait\n"
-                     "expect-exit\n"),
+    EXPECT_EQ(replay("# a comment\n\nkey a shift+b space\ntype x  y \ntype Müß€\nwait\nkey q\n"
+                     "wait\nexpect-exit\n"),
               0);
-    EXPECT_EQ(seen, "aB x  y ");
+    EXPECT_EQ(seen, "aB x  y M\x81\xe1");
     EXPECT_EQ(backend.log_lines(), std::vector<std::string>{"exit 3"});
     EXPECT_EQ(errors.str(), "");
 }
@@ -105,6 +105,7 @@ TEST_F(ReplayTest, ScriptErrorsNameTheLineAndFailTheRun) {
         {"key Up Upp\n", "s.script:1: unknown key \"Upp\""},
         {"key\n", "s.script:1: key needs at least one key name"},
         {"type\n", "s.script:1: type needs a text"},
+        {"type a\xfc\n", "s.script:1: type needs UTF-8 text"},
         {"wait later\n", "s.script:1: wait takes nothing or \"pause\""},
         {"date 02-30-2026\n", "s.script:1: date takes a date MM-DD-YYYY"},
         {"date 2026-03-05\n", "s.script:1: date takes a date MM-DD-YYYY"},

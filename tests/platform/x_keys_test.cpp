@@ -70,7 +70,12 @@ TEST(XKeys, KeysAreKnownByKeyNotByTheBytesXlibMakesOfThem) {
         {XK_Shift_L, ShiftMask, "none"},
         {XK_Control_R, 0, "none"},
         {XK_Alt_L, Mod1Mask, "none"},
-        {XK_eacute, 0, "233"},
+        {XK_eacute, 0, "130"},  // characters type their code-page-437 byte
+        {XK_Udiaeresis, ShiftMask, "154"},
+        {XK_ssharp, 0, "225"},
+        {0x10003c0, 0, "227"},     // the keysym of Unicode's π
+        {XK_currency, 0, "none"},  // ¤ is not in code page 437
+        {0x10020ac, 0, "none"},    // nor is €
     };
     for (const auto& c : kCases)
         EXPECT_EQ(stroke_text(x_key_stroke(c.keysym, c.state)), c.expected)

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/keymap.h"
 #include "ui/ui_fixture.h"
 
 namespace riddle {
@@ -70,6 +72,21 @@ TEST_F(NameEntryTest, RejectedAttemptIsWipedCompletely) {
         EXPECT_EQ(name, "Bob");
         EXPECT_TRUE(save_screen() == clean);
     }
+}
+
+// Typed characters reach the game as their code-page-437 bytes (the key map drops those without
+// one): the name keeps those bytes and its echo shows their glyphs.
+TEST_F(NameEntryTest, AccentedLettersAreKeptAndShownInCodePage437) {
+    set_color(7);
+    std::string typed;
+    for (const char32_t c : std::u32string_view(U"Müller é£€\r"))
+        if (const auto stroke = bios_code(Key::Character, c, {}))
+            typed += static_cast<char>(stroke->character);
+    type_at_waits(typed);
+    std::string name;
+    NAMAENYUURYOKU(name);
+    EXPECT_EQ(name, "M\x81ller \x82\x9c");
+    EXPECT_TRUE(text_shown(12, 17, name, 7));
 }
 
 }  // namespace

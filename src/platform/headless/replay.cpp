@@ -1,6 +1,6 @@
 // Script commands:
 //   key K...           queue keystrokes (names as in key_names.h)
-//   type TEXT          queue each byte of the rest of the line as a character
+//   type TEXT          queue each character of the rest of the line (UTF-8) as typed
 //   wait / wait pause  let the game run until its next input / pause wait point
 //   snap FILE.png      write the frame as a PNG
 //   date MM-DD-YYYY, time HH:MM:SS, advance SECONDS   set or move the fake clock
@@ -38,6 +38,29 @@ std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// The code points of UTF-8 text.
+std::u32string code_points(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t extra = lead < 0x80             ? 0
+                                  : (lead & 0xE0) == 0xC0 ? 1
+                                  : (lead & 0xF0) == 0xE0 ? 2
+                                  : (lead & 0xF8) == 0xF0 ? 3
+                                                          : 4;
+        if (extra == 4 || i + extra >= text.size()) throw ScriptError{"type needs UTF-8 text"};
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) throw ScriptError{"type needs UTF-8 text"};
+            c = (c << 6) | (next & 0x3F);
+        }
+        out += c;
+        i += extra + 1;
+    }
+    return out;
 }
 
 bool is_skipped(std::string_view line) {
@@ -114,8 +137,8 @@ class Script {
             // Everything after "type " counts, blanks included.
             const std::string_view text = line.substr(line.find("type") + 4);
             if (text.size() < 2) throw ScriptError{"type needs a text"};
-            for (char c : text.substr(1))
-                key_queue().push(KeyStroke{static_cast<std::uint8_t>(c), 0});
+            for (const char32_t c : code_points(text.substr(1)))
+                if (const auto code = bios_code(Key::Character, c, {})) key_queue().push(*code);
         } else if (command == "wait") {
             if (argument.empty())
                 awaiting_ = Awaiting::Input;
