@@ -8,8 +8,7 @@
 
 namespace riddle {
 
-void KAKIDASI1(float& RCNO, CubeStore& A, float& CAT) {
-    (void)A;
+void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITEM& STOCKRECORD) {
     const std::string routine = "KAKIDASI1";
     Bytes summary;
     if (report_if_failed(read_whole(kSummaryFile, summary, true), routine)) return;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state.h"
 #include "game/board_fixture.h"
-#include "game/state.h"
 #include "screen/board.h"
 #include "screen/board_checks.h"
 #include "screen/screen.h"

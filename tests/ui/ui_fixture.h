@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "screen/screen.h"
 #include "support/fixture.h"
