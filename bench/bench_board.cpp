@@ -2,12 +2,13 @@
 
 #include <time.h>
 
-#include "game/cursor.h"
-#include "game/scramble.h"
-#include "game/state.h"
+#include "core/cell_painting.h"
+#include "core/cursor.h"
+#include "core/play_screen.h"
+#include "core/scramble.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "platform/headless/headless.h"
-#include "screen/board.h"
 #include "screen/screen.h"
 
 namespace riddle::bench {
@@ -36,22 +37,15 @@ Board draw_board(int n) {
     set_platform(&backend);
     start_up();
     CAT = static_cast<float>(n);
-    C.create(n);
-    A.create(n);
-    for (int f = 1; f <= 6; ++f)
-        for (int q = 1; q <= n * n; ++q) C(f, q) = static_cast<float>(f);
-    SETTEI(A, C, CAT);
+    set_up_solved_cube(A, C, CAT);
     float passes = kScramblePasses;
     RANDOMKAITEN(CAT, passes);
 
-    clear_screen();
-    make_cursor_image();
-    CARSOLCLR = 0;
-    SYOKILAIN(P1, CAT, SE);
+    draw_board_grid();
     Board board;
     board.n = n;
     board.grid.assign(frame().pixels.begin(), frame().pixels.end());
-    HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
+    HENSYOKU(A, C, P2, K, CAT, SE, CARSOLCLR);
     board.painted.assign(frame().pixels.begin(), frame().pixels.end());
     for (std::size_t i = 0; i < board.grid.size(); ++i)
         board.filled_pixels += is_cell_pixel(board, i) ? 1 : 0;
@@ -66,11 +60,6 @@ Board draw_board(int n) {
     }
     KARSOL(CSX, CSY, CAT, P2, CARSOL, CARSOLCLR);
     return board;
-}
-
-void repaint() {
-    HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
-    KARSOL(CSX, CSY, CAT, P2, CARSOL, CARSOLCLR);
 }
 
 bool is_cell_pixel(const Board& board, std::size_t i) {

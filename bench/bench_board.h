@@ -36,9 +36,6 @@ Board draw_board(int n);
 // True when frame pixel i is one that the repaint fills: the grid's grey became a cell colour.
 bool is_cell_pixel(const Board& board, std::size_t i);
 
-// What the play loop draws after every key: all cells, then the cursor.
-void repaint();
-
 // This thread's CPU seconds per call of `run`, `batch` calls at a time after an untimed
 // `prepare`, averaged over at least `min_seconds` of timed work.
 double cpu_seconds_per_call(const std::function<void()>& prepare, const std::function<void()>& run,

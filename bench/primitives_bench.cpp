@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "bench_board.h"
-#include "game/scramble.h"
-#include "game/state.h"
-#include "game/turns.h"
+#include "core/scramble.h"
+#include "core/state.h"
+#include "core/turns.h"
 #include "platform/frame.h"
 #include "screen/screen.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench_board.h"
+#include "core/play_screen.h"
 
 namespace riddle::bench {
 
@@ -23,7 +24,7 @@ double memset_seconds(long bytes) {
 
 void BM_Repaint(benchmark::State& state) {
     const Board board = draw_board(static_cast<int>(state.range(0)));
-    const double seconds = timed_loop(state, repaint);
+    const double seconds = timed_loop(state, repaint_board);
     const auto pixels = static_cast<double>(board.filled_pixels);
     state.counters["ns_per_px"] = seconds * 1e9 / pixels;
     state.counters["pixels"] = pixels;

@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "core/scramble.h"
+#include "core/state.h"
 #include "game/main_flow.h"
-#include "game/scramble.h"
-#include "game/state.h"
 #include "platform/failure.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/key_names.h"

@@ -1,8 +1,8 @@
 #include "game/main_flow.h"
 
+#include "core/scramble.h"
+#include "core/state.h"
 #include "game/play.h"
-#include "game/scramble.h"
-#include "game/state.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
 #include "screen/screen.h"
@@ -20,24 +20,13 @@ namespace {
 // Pause of the refusal messages of a chosen saved game.
 constexpr int kRefusalCounts = 5000;
 
-// Creates A and C for a cube of n = CAT, all elements 0.
-void create_cube() {
-    const int n = round_even(CAT);
-    C.create(n);
-    A.create(n);
-}
-
 void new_game() {
     MDRI = 0;
     YOMIKOMI3(MDRI);
     if (MDRI == 1) return;
     SENTAKU2(CAT, NANI, MDRI);
     if (MDRI == 1) return;
-    create_cube();
-    const int cells = C.n() * C.n();
-    for (int f = 1; f <= 6; ++f)
-        for (int q = 1; q <= cells; ++q) C(f, q) = static_cast<float>(f);
-    SETTEI(A, C, CAT);
+    set_up_solved_cube(A, C, CAT);
     if (NANI != 0) {
         NAMAE1 = "";
         NAMAENYUURYOKU(NAMAE1);
@@ -76,7 +65,7 @@ void continue_game() {
     RCNO = L;
     TTIME = field_text(STOCKRECORD.TIME);
     NANI = STOCKRECORD.DIFIC;
-    create_cube();
+    create_cube(A, C, CAT);
     YOMIKOMI2(L, CAT);
     SETTEI(A, C, CAT);
     play_game();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/cursor.h"
-#include "game/scramble.h"
-#include "game/state.h"
-#include "game/turn_selection.h"
+#include "core/cursor.h"
+#include "core/play_screen.h"
+#include "core/scramble.h"
+#include "core/state.h"
+#include "core/turn_selection.h"
 #include "platform/failure.h"
 #include "saves/save_game.h"
-#include "screen/board.h"
 #include "screen/screen.h"
 #include "ui/elapsed_time.h"
 #include "ui/keyboard.h"
@@ -21,7 +21,7 @@ namespace {
 // Adds the play period that ends now to TTIME and stores the summary fields of a save.
 void close_play_period() {
     ENDTIME = time_text();
-    ZIKAN(STARTD, STARTTIME, TTIME, ENDTIME);
+    ZIKAN(STARTD, STARTDATE, STARTTIME, TTIME, ENDTIME);
     set_field(STOCKRECORD.TIME, TTIME);
     STOCKRECORD.DVNO = static_cast<std::int16_t>(round_even(CAT));
     STOCKRECORD.DIFIC = static_cast<std::int16_t>(round_even(NANI));
@@ -29,22 +29,17 @@ void close_play_period() {
 
 void save_on_leaving() {
     close_play_period();
-    KAKIDASI1(RCNO, A, CAT);
+    KAKIDASI1(RCNO, C, CAT, STOCKRECORD);
 }
 
 void completion() {
     OMEDETOU();
     close_play_period();
     set_field(STOCKRECORD.RMKS, "Comp");
-    KAKIDASI1(RCNO, A, CAT);
+    KAKIDASI1(RCNO, C, CAT, STOCKRECORD);
     SYUURYOU = 1;
     PUSHKEY = "";
     PUSHKEY = await_key();
-}
-
-void repaint() {
-    HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
-    KARSOL(CSX, CSY, CAT, P2, CARSOL, CARSOLCLR);
 }
 
 // Moves the cursor one cell along a coordinate, or beeps at the edge of the face.
@@ -62,11 +57,11 @@ void act_on_key(const std::string& key) {
     if (key == "9") {
         K = K + 1;
         if (K == 7) K = 1;
-        repaint();
+        repaint_board();
     } else if (key == "7") {
         K = K - 1;
         if (K == 0) K = 6;
-        repaint();
+        repaint_board();
     } else if (key == kKeyRight) {
         step_cursor(CSX, n, 1);
     } else if (key == kKeyLeft) {
@@ -87,13 +82,7 @@ void set_up_play_screen() {
     // A cursor kept from a larger earlier game is brought onto the new, smaller face.
     CSX = std::min(CSX, CAT);
     CSY = std::min(CSY, CAT);
-    clear_screen();
-    make_cursor_image();
-    CARSOLCLR = 0;
-    SYOKILAIN(P1, CAT, SE);
-    HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
-    DECORATE();
-    KARSOL(CSX, CSY, CAT, P2, CARSOL, CARSOLCLR);
+    draw_play_screen();
     STARTTIME = time_text();
     STARTDATE = date_text();
     STARTD = STARTDATE.substr(3, 2);
@@ -113,7 +102,7 @@ void play_game() {
             throw;
         }
         act_on_key(CHECK);
-        repaint();
+        repaint_board();
         if (NANI != 0) {
             KANSEI = 0;
             KANSEICHK(KANSEI, CAT);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "saves/record_file.h"
 
 namespace riddle {

@@ -16,7 +16,7 @@ constexpr std::size_t kSlotBytes = kSlotsPerRecord * kSlotWidth;  // 400
 
 // The first byte of the slot that holds row string m.
 std::size_t slot_offset(int m) {
-    return static_cast<std::size_t>(m / kSlotsPerRecord) * 512 +
+    return static_cast<std::size_t>(m / kSlotsPerRecord) * kCubeLength +
            static_cast<std::size_t>(m % kSlotsPerRecord) * kSlotWidth;
 }
 
@@ -44,18 +44,18 @@ float text_value(const std::uint8_t* text, std::size_t count) {
 }
 
 // Limits n to what both the 60 row strings and the face table can hold.
-int usable(int n, FaceTable& C) {
+int usable(int n, const FaceTable& C) {
     return std::clamp(n, 0, C.n());
 }
 
 }  // namespace
 
-void encode_cube(FaceTable& C, int n, std::uint8_t* out1536) {
+void encode_cube(const FaceTable& C, int n, std::uint8_t* out1536) {
     n = usable(n, C);
-    for (std::size_t record = 0; record < 3; ++record) {
-        std::uint8_t* base = out1536 + record * 512;
+    for (std::size_t record = 0; record < kCubeRecordsPerGame; ++record) {
+        std::uint8_t* base = out1536 + record * kCubeLength;
         std::fill_n(base, kSlotBytes, static_cast<std::uint8_t>(' '));
-        std::fill_n(base + kSlotBytes, 512 - kSlotBytes, 0);
+        std::fill_n(base + kSlotBytes, kCubeLength - kSlotBytes, 0);
     }
     int m = 0;
     for (int f = 1; f <= 6; ++f) {
@@ -85,7 +85,7 @@ void decode_cube(const std::uint8_t* bytes1536, int n, FaceTable& C) {
     }
 }
 
-bool colours_valid(FaceTable& C, int n) {
+bool colours_valid(const FaceTable& C, int n) {
     if (n < 1 || n > C.n()) return false;
     for (int f = 1; f <= 6; ++f) {
         for (int q = 1; q <= n * n; ++q) {

@@ -6,15 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/state.h"
+#include "core/state.h"
+#include "saves/record_file.h"
 
 namespace riddle {
 
-inline constexpr std::size_t kCubeBytes = 1536;
+inline constexpr std::size_t kCubeBytes = kCubeRecordsPerGame * kCubeLength;  // 1536
 
 // Writes faces 1..6 of `C`, n rows of n cells each, as the 1536 bytes of a game's cube records.
 // Cells beyond what `C` holds are not read.
-void encode_cube(FaceTable& C, int n, std::uint8_t* out1536);
+void encode_cube(const FaceTable& C, int n, std::uint8_t* out1536);
 
 // Sets cells 1..n*n of faces 1..6 of `C` from the 1536 bytes of a game's cube records. Any bytes
 // are accepted: a cell whose two characters hold no number reads as 0. Cells beyond what `C`
@@ -22,6 +23,6 @@ void encode_cube(FaceTable& C, int n, std::uint8_t* out1536);
 void decode_cube(const std::uint8_t* bytes1536, int n, FaceTable& C);
 
 // True when every cell 1..n*n of faces 1..6 holds one of the colours 1..6.
-bool colours_valid(FaceTable& C, int n);
+bool colours_valid(const FaceTable& C, int n);
 
 }  // namespace riddle

@@ -12,8 +12,7 @@
 
 namespace riddle {
 
-void KAKIDASI1(float& RCNO, CubeStore& A, float& CAT) {
-    (void)A;
+void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITEM& STOCKRECORD) {
     const std::string routine = "KAKIDASI1";
     std::uint64_t summary_size = 0;
     if (report_if_failed(file_size(kSummaryFile, summary_size, true), routine)) return;

@@ -2,14 +2,14 @@
 // the saved game it was continued from.
 #pragma once
 
-#include "game/state.h"
+#include "core/state.h"
 
 namespace riddle {
 
-// RCNO 0: appends the game as game count+1 and sets STOCKRECORD.RECNO to that number;
-// otherwise writes it over game RCNO. n = CAT. `A` is not used. Both files are replaced as a
-// whole, the cube file first; a save that fails is reported and leaves both files as they
-// were.
-void KAKIDASI1(float& RCNO, CubeStore& A, float& CAT);
+// Writes STOCKRECORD and the faces in C (n = CAT). RCNO 0: appends the game as game count+1
+// and sets STOCKRECORD.RECNO to that number; otherwise writes it over game RCNO. Both files are
+// replaced as a whole, the cube file first; a save that fails is reported and leaves both files
+// as they were.
+void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITEM& STOCKRECORD);
 
 }  // namespace riddle

@@ -86,9 +86,8 @@ void draw_saved_list(const std::vector<STOCKITEM>& listed, ListNumbers numbers, 
 }
 
 bool choose_saved_game(int count, float& position) {
-    int at = 1;
     position = 1;
-    print_mark(at, kHighlightColour);
+    print_mark(1, kHighlightColour);
     for (;;) {
         const std::string key = read_key();
         if (key == kKeyEsc) {
@@ -97,11 +96,10 @@ bool choose_saved_game(int count, float& position) {
         }
         if (key == kKeyEnter) return true;
         if (key == kKeyUp || key == kKeyDown) {
-            print_mark(at, kTextColour);
-            if (key == kKeyUp) at = at == 1 ? count : at - 1;
-            if (key == kKeyDown) at = at == count ? 1 : at + 1;
-            position = static_cast<float>(at);
-            print_mark(at, kHighlightColour);
+            float previous = 0;
+            step_choice(position, previous, key == kKeyUp ? -1 : 1, 1, static_cast<float>(count));
+            print_mark(round_even(previous), kTextColour);
+            print_mark(round_even(position), kHighlightColour);
         }
         set_color(kTextColour);
     }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/state.h"
+#include "core/state.h"
 
 namespace riddle {
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "game/state.h"
 #include "ui/keyboard.h"
 
 namespace riddle {
@@ -48,7 +47,8 @@ std::optional<std::chrono::sys_days> parse_date(std::string_view text) {
 
 // Whole days from the start of the play period to `today`: from STARTDATE when it holds a
 // date, else 1 when the day of the month has grown since STARTD and 0 otherwise.
-float days_elapsed(const std::string& STARTD, const std::string& today) {
+float days_elapsed(const std::string& STARTD, const std::string& STARTDATE,
+                   const std::string& today) {
     const auto start_day = parse_date(STARTDATE);
     const auto end_day = parse_date(today);
     if (start_day && end_day) return static_cast<float>((*end_day - *start_day).count());
@@ -64,13 +64,14 @@ std::string two_digits(std::int64_t value) {
 
 }  // namespace
 
-void ZIKAN(std::string& STARTD, std::string& STARTTIME, std::string& TTIME, std::string& ENDTIME) {
+void ZIKAN(const std::string& STARTD, const std::string& STARTDATE, const std::string& STARTTIME,
+           std::string& TTIME, const std::string& ENDTIME) {
     const float sh = field(STARTTIME, 0), sm = field(STARTTIME, 3), ss = field(STARTTIME, 6);
     float eh = field(ENDTIME, 0);
     const float em = field(ENDTIME, 3), es = field(ENDTIME, 6);
     const float th = field(TTIME, 0), tm = field(TTIME, 3), ts = field(TTIME, 6);
 
-    eh = eh + 24 * days_elapsed(STARTD, date_text());
+    eh = eh + 24 * days_elapsed(STARTD, STARTDATE, date_text());
 
     float total = th * 3600 + tm * 60 + ts;
     const float end = eh * 3600 + em * 60 + es;

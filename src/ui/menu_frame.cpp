@@ -1,6 +1,6 @@
 #include "ui/menu_frame.h"
 
-#include "game/state.h"
+#include "core/state.h"
 #include "screen/screen.h"
 
 namespace riddle {

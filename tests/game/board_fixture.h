@@ -4,18 +4,13 @@
 
 #include <functional>
 
-#include "game/state.h"
-#include "screen/board.h"
-#include "screen/screen.h"
+#include "core/play_screen.h"
+#include "core/state.h"
 #include "support/fixture.h"
 
 namespace riddle {
 
 using Colouring = std::function<int(int f, int q)>;
-
-inline int solved(int f, int) {
-    return f;
-}
 
 class BoardTest : public HeadlessTest {
   protected:
@@ -29,22 +24,22 @@ class BoardTest : public HeadlessTest {
         HeadlessTest::TearDown();
     }
 
-    // Creates A and C for n (CAT = n) and fills A, through C, with cell q of face f coloured
-    // colours(f, q).
-    static void make_cube(int n, const Colouring& colours) {
+    // Creates A and C for n (CAT = n) holding the solved cube, or, given `colours`, a cube whose
+    // cell q of face f is coloured colours(f, q).
+    static void make_cube(int n, const Colouring& colours = {}) {
         CAT = static_cast<float>(n);
-        A.create(n);
-        C.create(n);
+        set_up_solved_cube(A, C, CAT);
+        if (!colours) return;
         for (int f = 1; f <= 6; ++f)
             for (int q = 1; q <= n * n; ++q) C(f, q) = static_cast<float>(colours(f, q));
         SETTEI(A, C, CAT);
     }
 
-    // Clears the screen and draws the board's grid for n divisions (CAT = n).
+    // Clears the screen and draws the board's grid for n divisions (CAT = n), as the play
+    // screen does.
     static void draw_grid(int n) {
         CAT = static_cast<float>(n);
-        clear_screen();
-        SYOKILAIN(P1, CAT, SE);
+        draw_board_grid();
     }
 };
 

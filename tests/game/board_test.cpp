@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "game/board_fixture.h"
-#include "game/state.h"
 #include "screen/board.h"
 #include "screen/board_checks.h"
 #include "screen/screen.h"

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "core/cell_painting.h"
+#include "core/state.h"
 #include "game/board_fixture.h"
-#include "game/state.h"
-#include "screen/board.h"
 #include "screen/board_checks.h"
 #include "screen/screen.h"
 
@@ -20,14 +20,14 @@ int scattered(int f, int q) {
 class CellPaintingTest : public BoardTest {
   protected:
     // A cube of n coloured by `colours` on the board's grid.
-    static void set_up_cube(int n, const Colouring& colours) {
+    static void set_up_cube(int n, const Colouring& colours = {}) {
         make_cube(n, colours);
         draw_grid(n);
     }
 
     static void paint(int face) {
         K = static_cast<float>(face);
-        HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
+        HENSYOKU(A, C, P2, K, CAT, SE, CARSOLCLR);
     }
 
     // Colour at the fill point of cell q of frame g (0..5 the faces, 6 the flat view).
@@ -42,7 +42,7 @@ TEST_F(CellPaintingTest, SolvedCubeShowsEachFaceInItsColourAndTheFlatViewInFaceK
     for (int n = 2; n <= 10; ++n) {
         const int face = 1 + n % 6;
         SCOPED_TRACE(testing::Message() << "n " << n << " K " << face);
-        set_up_cube(n, solved);
+        set_up_cube(n);
         set_color(12);
         CARSOLCLR = 1;
         paint(face);
@@ -59,7 +59,7 @@ TEST_F(CellPaintingTest, SolvedCubeShowsEachFaceInItsColourAndTheFlatViewInFaceK
 // right and top right (the fourth, P + R - Q, at the top left); each label names the corner of
 // the cube beside it, in that corner's colour.
 TEST_F(CellPaintingTest, FlatViewCornerLabelsNameTheCornersOfTheFaceShown) {
-    set_up_cube(3, solved);
+    set_up_cube(3);
     for (int face = 1; face <= 6; ++face) {
         SCOPED_TRACE(testing::Message() << "K " << face);
         paint(face);
@@ -84,7 +84,7 @@ TEST_F(CellPaintingTest, FlatViewCornerLabelsNameTheCornersOfTheFaceShown) {
 }
 
 TEST_F(CellPaintingTest, FirstFlatCellIsTheBottomLeftAndShowsTheCubeStore) {
-    set_up_cube(3, solved);
+    set_up_cube(3);
     A(1, 0, 1) = 4;
     paint(1);
     EXPECT_EQ(pixel(280, 340), 4);
@@ -102,7 +102,7 @@ TEST_F(CellPaintingTest, EachFaceReadsItsOwnPlaneOfTheCubeStore) {
                                {4, 3, 5, 1}, {5, 3, 1, 0}, {6, 0, 3, 1}};
     for (const Case& t : kCases) {
         SCOPED_TRACE(testing::Message() << "face " << t.face);
-        set_up_cube(4, solved);
+        set_up_cube(4);
         const int colour = t.face % 6 + 1;
         A(t.x, t.y, t.z) = static_cast<float>(colour);
         paint(t.face);
@@ -148,9 +148,7 @@ TEST_F(CellPaintingTest, RepaintsChangeOnlyTheCellsAndTheCornerLabels) {
                 for (const auto& [x, y] : finder.find(p, 5000)) cell_of[y * 640 + x] = {g, q};
             }
         paint(3);
-        for (int f = 1; f <= 6; ++f)
-            for (int q = 1; q <= n * n; ++q) C(f, q) = static_cast<float>(solved(f, q));
-        SETTEI(A, C, CAT);
+        set_up_solved_cube(A, C, CAT);
         paint(5);
         paint(5);
         const auto shown = save_screen();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state.h"
+#include "core/state.h"
 
 namespace riddle {
 
@@ -55,19 +55,17 @@ class CubeTest : public testing::Test {
     }
 
     // A cube whose cell q of face f holds 100*f + q, copied into A from C.
-    static void make_distinct_cube(int n) { make_cube(n, true); }
-    // The solved cube: face f coloured f.
-    static void make_solved_cube(int n) { make_cube(n, false); }
-
-  private:
-    static void make_cube(int n, bool distinct) {
+    static void make_distinct_cube(int n) {
         CAT = static_cast<float>(n);
-        A.create(n);
-        C.create(n);
+        create_cube(A, C, CAT);
         for (int f = 1; f <= 6; ++f)
-            for (int q = 1; q <= n * n; ++q)
-                C(f, q) = static_cast<float>(distinct ? 100 * f + q : f);
+            for (int q = 1; q <= n * n; ++q) C(f, q) = static_cast<float>(100 * f + q);
         SETTEI(A, C, CAT);
+    }
+    // The solved cube: face f coloured f.
+    static void make_solved_cube(int n) {
+        CAT = static_cast<float>(n);
+        set_up_solved_cube(A, C, CAT);
     }
 };
 

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/cell_painting.h"
+#include "core/cursor.h"
+#include "core/state.h"
 #include "game/board_fixture.h"
-#include "game/cursor.h"
-#include "game/state.h"
 #include "screen/board.h"
 #include "screen/screen.h"
 
@@ -29,9 +30,9 @@ class CursorTest : public BoardTest {
 
     // Builds the play screen for a solved cube of n, as the game does, without the cursor.
     static void build_board(int n) {
-        make_cube(n, solved);
+        make_cube(n);
         draw_grid(n);
-        HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
+        HENSYOKU(A, C, P2, K, CAT, SE, CARSOLCLR);
         DECORATE();
     }
 
@@ -100,7 +101,7 @@ TEST_F(CursorTest, RepaintCoversTheStarAndTheNextCallLeavesNoStrayOne) {
     K = 3;
     build_board(4);
     place(4, 2, 2);
-    HENSYOKU(P2, K, CAT, SE, CARSOLCLR);
+    HENSYOKU(A, C, P2, K, CAT, SE, CARSOLCLR);
     place(4, 3, 4);
     place(4, 3, 4);
     const auto moved = save_screen();

@@ -1,10 +1,10 @@
-#include "game/scramble.h"
+#include "core/scramble.h"
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
+#include "core/turn_selection.h"
 #include "game/cube_faces.h"
-#include "game/state.h"
-#include "game/turn_selection.h"
 
 namespace riddle {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/turn_selection.h"
+#include "core/turn_selection.h"
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "game/cube_faces.h"
-#include "game/state.h"
 
 namespace riddle {
 namespace {

@@ -1,9 +1,9 @@
-#include "game/turns.h"
+#include "core/turns.h"
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "game/cube_faces.h"
-#include "game/state.h"
 
 namespace riddle {
 namespace {

@@ -172,7 +172,7 @@ TEST_F(ContinueTest, ContinuedGameLoadsAndIsSavedBackInPlace) {
     C(1, 1) = C(1, 1) == 1 ? 2 : 1;
     set_field(STOCKRECORD.TIME, "00:20:00");
     float rcno = L;
-    KAKIDASI1(rcno, A, CAT);
+    KAKIDASI1(rcno, C, CAT, STOCKRECORD);
     EXPECT_EQ(file_bytes(kSummaryFile).size(), 174u);
     ASSERT_TRUE(run_list({"Down", "Enter"}));
     EXPECT_EQ(field_text(STOCKRECORD.TIME), "00:20:00");

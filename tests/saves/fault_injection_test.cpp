@@ -103,7 +103,7 @@ class FaultTest : public SavesTest {
         STOCKRECORD = game.summary;
         CAT = game.summary.DVNO;
         fill_faces(game.summary.DVNO, 3);
-        KAKIDASI1(rcno, A, CAT);
+        KAKIDASI1(rcno, C, CAT, STOCKRECORD);
     }
 };
 
@@ -144,7 +144,7 @@ TEST_F(FaultTest, AnsweringNoEndsTheProgramWithTheGamesIntact) {
     STOCKRECORD = make_game(0, 3, 1, "Lost", 1).summary;
     float rcno = 0;
     CAT = 3;
-    EXPECT_THROW(KAKIDASI1(rcno, A, CAT), ProgramExit);
+    EXPECT_THROW(KAKIDASI1(rcno, C, CAT, STOCKRECORD), ProgramExit);
     EXPECT_EQ(boxes(), 1);
     EXPECT_EQ(files_on_disk(), before);
 }
@@ -161,7 +161,7 @@ TEST_F(FaultTest, FilesThatCannotBeWrittenBringTheFailureBox) {
         STOCKRECORD = make_game(0, 3, 1, "New", 1).summary;
         float rcno = 0;
         CAT = 3;
-        KAKIDASI1(rcno, A, CAT);
+        KAKIDASI1(rcno, C, CAT, STOCKRECORD);
         EXPECT_EQ(boxes(), 1) << blocked;
         EXPECT_EQ(count_log("box Unhandled Error #75 - twisting-riddle | Error in KAKIDASI1 "
                             "(opening " +

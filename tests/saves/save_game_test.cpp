@@ -16,7 +16,7 @@ class SaveGameTest : public SavesTest {
         STOCKRECORD = game.summary;
         CAT = game.summary.DVNO;
         fill_faces(game.summary.DVNO, seed);
-        KAKIDASI1(rcno, A, CAT);
+        KAKIDASI1(rcno, C, CAT, STOCKRECORD);
     }
 };
 
@@ -96,7 +96,7 @@ TEST_F(SaveGameTest, SolvedNewGameLeftWithEscOccupiesTwoPositions) {
     STOCKRECORD.RECNO = 0;  // the main flow's record is the same in-memory copy
     set_field(STOCKRECORD.RMKS, "Comp");
     float rcno = 0;
-    KAKIDASI1(rcno, A, CAT);
+    KAKIDASI1(rcno, C, CAT, STOCKRECORD);
     const Bytes summary = file_bytes(kSummaryFile);
     ASSERT_EQ(summary.size(), 116u);
     const STOCKITEM first = decode_summary(summary.data());

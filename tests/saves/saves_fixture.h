@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "saves/cube_records.h"
 #include "saves/record_file.h"
 #include "saves/summary_record.h"

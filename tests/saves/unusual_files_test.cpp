@@ -131,9 +131,8 @@ TEST_F(UnusualFilesTest, FifoDeviceSocketOrDirectoryGetsThePathFileAccessErrorAt
     };
     const auto saving = [] {
         float RCNO = 1, CAT = 3;
-        CubeStore A;
         fill_faces(3, 0);
-        KAKIDASI1(RCNO, A, CAT);
+        KAKIDASI1(RCNO, C, CAT, STOCKRECORD);
     };
     const Routine routines[] = {
         {"full check", kSummaryFile,
@@ -224,8 +223,7 @@ TEST_F(UnusualFilesTest, SaveInHugeFilesCostsTheBytesStoredNotTheFilesSize) {
     const std::uint64_t read_before = io_bytes("rchar:");
     const std::uint64_t written_before = io_bytes("wchar:");
     float RCNO = 2, CAT = 4;
-    CubeStore A;
-    KAKIDASI1(RCNO, A, CAT);
+    KAKIDASI1(RCNO, C, CAT, STOCKRECORD);
     const std::uint64_t read = io_bytes("rchar:") - read_before;
     const std::uint64_t written = io_bytes("wchar:") - written_before;
 

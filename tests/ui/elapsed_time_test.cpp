@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "game/state.h"
 #include "support/fixture.h"
 
 namespace riddle {
@@ -101,15 +100,10 @@ TEST_F(ElapsedTimeTest, AddsThePlayPeriodToTheTotal) {
     for (const PeriodCase& c : cases) {
         SCOPED_TRACE(c.what);
         backend.set_clock(c.end);
-        STARTDATE = c.start_date;
-        std::string start_day = c.start_day;
-        std::string start_time = c.start_time;
-        std::string end_time = time_of(c.end);
         std::string total = c.total_before;
-        ZIKAN(start_day, start_time, total, end_time);
+        ZIKAN(c.start_day, c.start_date, c.start_time, total, time_of(c.end));
         EXPECT_EQ(total, c.total_after);
     }
-    STARTDATE.clear();
 }
 
 }  // namespace

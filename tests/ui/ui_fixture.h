@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "platform/frame.h"
 #include "screen/raster_checks.h"
 #include "screen/screen.h"
@@ -15,16 +15,12 @@
 
 namespace riddle {
 
-// A headless test with the game's background tile built as at start-up: nine rows of the bytes
-// 0, m, 0, 255.
+// A headless test with the game's background tile in PATTERN, as start-up builds it.
 class UiTest : public HeadlessTest {
   protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        PATTERN.clear();
-        for (int m : {255, 126, 60, 24, 0, 24, 60, 126, 255}) {
-            PATTERN += {'\0', static_cast<char>(m), '\0', static_cast<char>(255)};
-        }
+        PATTERN = game_tile();
     }
 
     void press_all(const std::vector<std::string>& keys) {

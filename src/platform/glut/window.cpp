@@ -15,12 +15,13 @@
 #include <thread>
 
 #include "platform/failure.h"
+#include "platform/frame.h"
 #include "platform/glut/glut_platform.h"
 #include "platform/glut/key_lookup.h"
 #include "platform/glut/presenter.h"
 #include "platform/glut/tone.h"
+#include "platform/glut/x_keys.h"
 #include "platform/key_queue.h"
-#include "platform/x_keys.h"
 
 namespace riddle {
 
@@ -52,8 +53,8 @@ void run_game_thread(void (*game)()) {
 int initial_scale(int screen_width, int screen_height) {
     int scale = 1;
     for (int k = 2;; ++k) {
-        const double area = 640.0 * k * 480.0 * k;
-        if (640 * k > screen_width || 480 * k > screen_height ||
+        const double area = 1.0 * kScreenWidth * k * kScreenHeight * k;
+        if (kScreenWidth * k > screen_width || kScreenHeight * k > screen_height ||
             area > kScreenShare * screen_width * screen_height)
             break;
         scale = k;
@@ -147,7 +148,7 @@ int run_in_window(void (*game)()) {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     const int scale = initial_scale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
-    glutInitWindowSize(640 * scale, 480 * scale);
+    glutInitWindowSize(kScreenWidth * scale, kScreenHeight * scale);
     glutInitWindowPosition(0, 0);
     glutCreateWindow(kTitle);
     keep_gl_drivers_loaded();

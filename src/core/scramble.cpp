@@ -1,7 +1,7 @@
-#include "game/scramble.h"
+#include "core/scramble.h"
 
-#include "game/state.h"
-#include "game/turns.h"
+#include "core/state.h"
+#include "core/turns.h"
 #include "screen/screen.h"
 
 namespace riddle {

@@ -27,12 +27,15 @@ class CubeStore {
         cells_.clear();
     }
     int n() const { return n_; }
-    float& operator()(int x, int y, int z) {
-        return cells_[(static_cast<std::size_t>(x) * side_ + y) * side_ + z];
-    }
+    float& operator()(int x, int y, int z) { return cells_[index(x, y, z)]; }
+    float operator()(int x, int y, int z) const { return cells_[index(x, y, z)]; }
     const std::vector<float>& cells() const { return cells_; }
 
   private:
+    std::size_t index(int x, int y, int z) const {
+        return (static_cast<std::size_t>(x) * side_ + y) * side_ + z;
+    }
+
     int n_ = 0;
     int side_ = 0;
     std::vector<float> cells_;
@@ -53,6 +56,9 @@ class FaceTable {
     }
     int n() const { return n_; }
     float& operator()(int f, int q) { return cells_[static_cast<std::size_t>(f) * width_ + q]; }
+    float operator()(int f, int q) const {
+        return cells_[static_cast<std::size_t>(f) * width_ + q];
+    }
     const std::vector<float>& cells() const { return cells_; }
 
   private:
@@ -121,8 +127,23 @@ inline std::int16_t CARSOLROW = 0;
 
 inline STOCKITEM STOCKRECORD;
 
+// Subscripts of one sticker in the cube store.
+struct CubeCell {
+    int x, y, z;
+};
+
+// The face layout: where cell (r, c) of face f (1..6) lies in the cube store of n divisions.
+// Face 1 is the plane y = 0, 2 z = n+1, 3 x = n+1, 4 y = n+1, 5 z = 0, 6 x = 0.
+CubeCell face_cell(int f, int r, int c, int n);
+
 // Copies all 6*n*n sticker colours from C into A by the face layout.
 void SETTEI(CubeStore& A, FaceTable& C, float& n);
+
+// Creates A and C for a cube of n divisions, every element 0.
+void create_cube(CubeStore& A, FaceTable& C, float& n);
+
+// Creates A and C for n and sets up the solved cube: face f coloured f in C, copied into A.
+void set_up_solved_cube(CubeStore& A, FaceTable& C, float& n);
 
 // Start-up: opens the screen, builds PATTERN, sets the cursor to face 1 cell (1,1), loads P1
 // and P2, sets SE = 1.

@@ -1,31 +1,12 @@
+#include "core/cell_painting.h"
+
 #include <string_view>
 
-#include "game/state.h"
-#include "screen/board.h"
 #include "screen/screen.h"
 
 namespace riddle {
 
 namespace {
-
-// Sticker of face f at row r, column c in the cube store (m = n): the face layout, the same one
-// SETTEI writes by.
-float& sticker(int f, int r, int c, int m) {
-    switch (f) {
-        case 1:
-            return A(c, 0, r);
-        case 2:
-            return A(m + 1 - r, c, m + 1);
-        case 3:
-            return A(m + 1, c, r);
-        case 4:
-            return A(m + 1 - c, m + 1, r);
-        case 5:
-            return A(m + 1 - c, r, 0);
-        default:
-            return A(0, m + 1 - c, r);
-    }
-}
 
 struct CornerLabel {
     int row, column, colour;
@@ -44,7 +25,7 @@ constexpr CornerLabel kCornerLabels[6][4] = {
 
 // Fills the n x n cells of the frame P, Q, R (frame[0..5]) in row-major order; cell q takes the
 // colour C(face, q), black being the border of every fill.
-void paint_face(const float* frame, float n, int face) {
+void paint_face(const FaceTable& C, const float* frame, float n, int face) {
     const int m = round_even(n);
     const float ux = (frame[2] - frame[0]) / n, uy = (frame[3] - frame[1]) / n;
     const float wx = (frame[4] - frame[2]) / n, wy = (frame[5] - frame[3]) / n;
@@ -59,16 +40,21 @@ void paint_face(const float* frame, float n, int face) {
 
 }  // namespace
 
-void HENSYOKU(float (&P2)[43], float& K, float& n, float& SE, std::int16_t& CARSOLCLR) {
+void HENSYOKU(const CubeStore& A, FaceTable& C, float (&P2)[43], float& K, float& n, float& SE,
+              std::int16_t& CARSOLCLR) {
     const int m = round_even(n);
     for (int f = 1; f <= 6; ++f) {
-        for (int r = 1; r <= m; ++r)
-            for (int c = 1; c <= m; ++c) C(f, (r - 1) * m + c) = sticker(f, r, c, m);
-        paint_face(&P2[6 * (f - 1)], n, f);
+        for (int r = 1; r <= m; ++r) {
+            for (int c = 1; c <= m; ++c) {
+                const CubeCell at = face_cell(f, r, c, m);
+                C(f, (r - 1) * m + c) = A(at.x, at.y, at.z);
+            }
+        }
+        paint_face(C, &P2[6 * (f - 1)], n, f);
     }
     if (SE == 1) {
         const int face = round_even(K);
-        paint_face(&P2[36], n, face);
+        paint_face(C, &P2[36], n, face);
         for (const CornerLabel& label : kCornerLabels[face - 1]) {
             set_color(label.colour);
             set_text_pos(label.row, label.column);

@@ -1,6 +1,6 @@
-#include "game/cursor.h"
+#include "core/cursor.h"
 
-#include "game/state.h"
+#include "core/state.h"
 
 namespace riddle {
 

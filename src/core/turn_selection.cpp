@@ -1,7 +1,7 @@
-#include "game/turn_selection.h"
+#include "core/turn_selection.h"
 
-#include "game/state.h"
-#include "game/turns.h"
+#include "core/state.h"
+#include "core/turns.h"
 #include "screen/screen.h"
 
 namespace riddle {

@@ -1,4 +1,4 @@
-#include "game/state.h"
+#include "core/state.h"
 
 #include "screen/screen.h"
 
@@ -35,26 +35,48 @@ constexpr float kBuiltInTable[126] = {
 
 }  // namespace
 
+CubeCell face_cell(int f, int r, int c, int n) {
+    const int far = n + 1;
+    switch (f) {
+        case 1:
+            return {c, 0, r};
+        case 2:
+            return {far - r, c, far};
+        case 3:
+            return {far, c, r};
+        case 4:
+            return {far - c, far, r};
+        case 5:
+            return {far - c, r, 0};
+        default:
+            return {0, far - c, r};
+    }
+}
+
 void SETTEI(CubeStore& A, FaceTable& C, float& n) {
     const int m = round_even(n);
-    int q = 1;
-    for (int z = 1; z <= m; ++z)
-        for (int x = 1; x <= m; ++x) A(x, 0, z) = C(1, q++);
-    q = 1;
-    for (int x = m; x >= 1; --x)
-        for (int y = 1; y <= m; ++y) A(x, y, m + 1) = C(2, q++);
-    q = 1;
-    for (int z = 1; z <= m; ++z)
-        for (int y = 1; y <= m; ++y) A(m + 1, y, z) = C(3, q++);
-    q = 1;
-    for (int z = 1; z <= m; ++z)
-        for (int x = m; x >= 1; --x) A(x, m + 1, z) = C(4, q++);
-    q = 1;
-    for (int y = 1; y <= m; ++y)
-        for (int x = m; x >= 1; --x) A(x, y, 0) = C(5, q++);
-    q = 1;
-    for (int z = 1; z <= m; ++z)
-        for (int y = m; y >= 1; --y) A(0, y, z) = C(6, q++);
+    for (int f = 1; f <= 6; ++f) {
+        for (int r = 1; r <= m; ++r) {
+            for (int c = 1; c <= m; ++c) {
+                const CubeCell at = face_cell(f, r, c, m);
+                A(at.x, at.y, at.z) = C(f, (r - 1) * m + c);
+            }
+        }
+    }
+}
+
+void create_cube(CubeStore& A, FaceTable& C, float& n) {
+    const int m = round_even(n);
+    C.create(m);
+    A.create(m);
+}
+
+void set_up_solved_cube(CubeStore& A, FaceTable& C, float& n) {
+    create_cube(A, C, n);
+    const int m = round_even(n);
+    for (int f = 1; f <= 6; ++f)
+        for (int q = 1; q <= m * m; ++q) C(f, q) = static_cast<float>(f);
+    SETTEI(A, C, n);
 }
 
 void start_up() {

@@ -1,8 +1,8 @@
-#include "game/turns.h"
+#include "core/turns.h"
 
 #include <utility>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "screen/screen.h"
 
 namespace riddle {
