@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/failure.h"
+#include "platform/platform.h"
 
 namespace riddle {
 
@@ -135,6 +136,7 @@ FileResult sync_directory() {
         }
     }
     if (err != 0) return failure(err, kDeviceIoError, "flushing", "the working directory");
+    platform().files_flushed();
     return std::nullopt;
 }
 
