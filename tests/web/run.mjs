@@ -92,7 +92,7 @@ async function until(page, test, arg, what) {
       ([body, value]) => new Function('s', 'arg', body)(window.riddleStatus, value),
       [`return (${test})(s, arg);`, arg], {polling: 10, timeout: 30000})
       .catch(() => null);
-  if (!handle) throw new Error(`timed out waiting for ${what}`);
+  if (!handle) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(await status(page))}`);
   return status(page);
 }
 
@@ -213,6 +213,7 @@ async function exported(page, id) {
 const scriptOf = name => fs.readFileSync(path.join(here, name), 'utf8');
 
 try {
+
   // Every screen of a visit, at two cube sizes, to the farewell and the page's end.
   {
     const text = scriptOf('screens.script');
@@ -312,8 +313,12 @@ try {
           'Alt+Enter shows the page full screen and types nothing');
     await page.keyboard.press('Alt+Enter');
 
-    // Key to canvas: 20 steps of the menu's highlight.
+    // The title stays its 8 s of real time; then the menu waits (the first input wait point).
     s = await until(page, st => st.inputWaits >= 1, null, 'the menu');
+    const titleMs = s.firstInputWaitMs - firstFrameMs;
+    check(titleMs >= 8000, `the title shows for its 8 s of real time (${titleMs.toFixed(0)} ms)`);
+
+    // Key to canvas: 20 steps of the menu's highlight.
     await page.evaluate(() => { window.riddleStatus.keyToFrameMs.length = 0; });
     for (let i = 0; i < 20; ++i) {
       await page.keyboard.press(i % 2 ? 'ArrowUp' : 'ArrowDown');

@@ -13,7 +13,7 @@
   // What the page has done so far; the browser tests read it, nothing else does.
   const status = {
     inputWaits: 0, pauseWaits: 0, keys: 0, keysAtInputWait: 0, frames: 0, tones: 0,
-    firstFrameMs: null, keyToFrameMs: [], ended: null,
+    firstFrameMs: null, firstInputWaitMs: null, keyToFrameMs: [], ended: null,
   };
   window.riddleStatus = status;
   let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
@@ -172,6 +172,7 @@
       }
       ++status.inputWaits;
       status.keysAtInputWait = status.keys;
+      if (status.firstInputWaitMs === null) status.firstInputWaitMs = performance.now();
     },
     startTone() {
       if (!audio || audio.state !== 'running') return;
