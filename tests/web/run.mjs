@@ -276,6 +276,40 @@ try {
     await session.context.close();
   }
 
+  // Storage that fails as a save commits (a full quota): the flush fails, the failure box
+  // reports it, and the game goes on.
+  {
+    const abortOnCommit = () => {
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function(names, mode) {
+        const t = transaction.call(this, names, mode);
+        if (mode !== 'readwrite' || !window.refuseWrites) return t;
+        const objectStore = t.objectStore.bind(t);
+        t.objectStore = name => {
+          const store = objectStore(name);
+          const put = store.put.bind(store);
+          store.put = (...args) => {
+            const request = put(...args);
+            request.addEventListener('success', () => t.abort());
+            return request;
+          };
+          return store;
+        };
+        return t;
+      };
+    };
+    const text = scriptOf('save_reload.script').split('# web: reload')[0];
+    const desktop = replay(text, 'full');
+    const session = await openPage({init: abortOnCommit, answers: [true]});
+    await session.page.evaluate(() => { window.refuseWrites = true; });
+    await runScript(session, text, desktop.dir, 'full storage');
+    check(session.boxes.length === 1 &&
+              session.boxes[0].startsWith('Unhandled Error #57 - twisting-riddle\n\nError in ') &&
+              session.boxes[0].endsWith('Device I/O error\n\nContinue?'),
+          `storage failing as a save commits reaches the failure box (${JSON.stringify(session.boxes)})`);
+    await session.context.close();
+  }
+
   // The picture at whole multiples, centred, crisp; full screen on Alt+Enter; and the figures
   // (the real clock: the page's own timings).
   {

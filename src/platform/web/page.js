@@ -80,8 +80,34 @@
     if (result & kQueued) wakeGame();
   }, true);
 
-  // One storage operation at a time.
+  // Storing the directory in IndexedDB is one transaction (Emscripten's fsync of a file there
+  // does it too, and does not report a failure). A transaction the browser aborts as it commits
+  // (a full quota) fires only its abort event, which that code does not hear: the page reports
+  // it as the store's failure, so that the store ends and the backend can tell the player.
+  const reconcile = IDBFS.reconcile;
+  IDBFS.reconcile = (src, dst, callback) => {
+    let pending = true;
+    const finish = error => {
+      if (pending) callback(error);
+      pending = false;
+    };
+    const db = src.type === 'remote' ? src.db : dst.db;
+    const transaction = db.transaction;
+    db.transaction = (...args) => {
+      const t = transaction.apply(db, args);
+      t.addEventListener('abort', () => finish(t.error || new Error('storage refused')));
+      return t;
+    };
+    try {
+      reconcile(src, dst, finish);
+    } finally {
+      db.transaction = transaction;
+    }
+  };
+
+  // One storage operation of the page at a time; `stored` once the browser keeps the games.
   let storage = Promise.resolve();
+  let stored = false;
   function sync(populate) {
     const done = storage.then(() => new Promise((resolve, reject) => {
       FS.syncfs(populate, error => (error ? reject(error) : resolve()));
@@ -145,9 +171,9 @@
     }
     try {
       await sync(false);
-      note('Games imported.');
+      note(stored ? 'Games imported.' : 'Games imported for this visit only.');
     } catch (error) {
-      note('Games imported for this visit; the browser refused to keep them.');
+      note('Games imported for this visit only: the browser refused to keep them.');
     }
   });
 
@@ -194,8 +220,12 @@
       Module.riddle.running = true;
       try {
         await sync(true);
+        stored = true;
         return true;
       } catch (error) {
+        // Refused: an ordinary directory in memory, whose flushes store nothing.
+        FS.unmount(directory);
+        FS.mount(MEMFS, {}, directory);
         return false;
       }
     },

@@ -20,7 +20,8 @@ class WebPlatform final : public Platform {
     // window.confirm with the title above the text.
     bool ask_yes_no(const std::string& title, const std::string& text) override;
     bool quit_requested() override { return false; }
-    // Stores the files of the working directory in the browser's storage.
+    // Stores the files of the working directory in the browser's storage; the first refusal
+    // gets the failure report, and the games then live in memory for this visit.
     void files_flushed() override;
 
     // Makes the directory of the saved games, backed by the browser's storage (IndexedDB),
