@@ -47,6 +47,11 @@ class Platform {
 
     // True once the player asked the window to close.
     virtual bool quit_requested() = 0;
+
+    // The saved-game files in the working directory have just been flushed to a durable state
+    // (after each rename of a save or clean-up). A backend whose files live in memory stores
+    // them now; on a real disk the flush already did.
+    virtual void files_flushed() {}
 };
 
 // The backend in use. Installed once before the game starts.

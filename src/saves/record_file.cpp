@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/failure.h"
+#include "platform/platform.h"
 
 namespace riddle {
 
@@ -138,6 +139,22 @@ int write_at(int fd, const std::string& name, const std::uint8_t* data, std::siz
     return 0;
 }
 
+// The next stretch [data, hole) of `fd` at or after `at` that holds data (ENXIO: none). Where
+// the system cannot find holes (the web page's file system), the rest of the file.
+int next_data([[maybe_unused]] int fd, std::uint64_t at, [[maybe_unused]] std::uint64_t size,
+              off_t& data, off_t& hole) {
+#if defined(SEEK_DATA) && defined(SEEK_HOLE)
+    data = ::lseek(fd, static_cast<off_t>(at), SEEK_DATA);
+    if (data < 0) return errno;
+    hole = ::lseek(fd, data, SEEK_HOLE);
+    return hole < 0 ? errno : 0;
+#else
+    data = static_cast<off_t>(at);
+    hole = static_cast<off_t>(size);
+    return 0;
+#endif
+}
+
 // Copies what `source` holds from byte `from` on to the same place in `fd` (the stage), in
 // pieces of bounded size; holes stay holes, so a sparse file costs only what it stores.
 FileResult copy_tail(int fd, const std::string& stage, const std::string& source,
@@ -149,11 +166,11 @@ FileResult copy_tail(int fd, const std::string& stage, const std::string& source
     if (size <= from) return std::nullopt;
     Bytes piece;
     for (std::uint64_t at = from; at < size;) {
-        const off_t data = ::lseek(in.get(), static_cast<off_t>(at), SEEK_DATA);
-        if (data < 0 && errno == ENXIO) break;  // only a hole is left
-        if (data < 0) return failure(errno, kDeviceIoError, "reading", source);
-        const off_t hole = ::lseek(in.get(), data, SEEK_HOLE);
-        if (hole < 0) return failure(errno, kDeviceIoError, "reading", source);
+        off_t data = 0, hole = 0;
+        if (const int err = next_data(in.get(), at, size, data, hole)) {
+            if (err == ENXIO) break;  // only a hole is left
+            return failure(err, kDeviceIoError, "reading", source);
+        }
         for (at = static_cast<std::uint64_t>(data); at < static_cast<std::uint64_t>(hole);) {
             piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16,
                                                  static_cast<std::uint64_t>(hole) - at),
@@ -210,6 +227,7 @@ FileResult sync_directory() {
         }
     }
     if (err != 0) return failure(err, kDeviceIoError, "flushing", "the working directory");
+    platform().files_flushed();
     return std::nullopt;
 }
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/glut/x_keys.h"
 #include "platform/stroke_text.h"
+#include "platform/x_keys.h"
 
 namespace riddle {
 namespace {

@@ -1,12 +1,12 @@
 #include "platform/glut/glut_platform.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "platform/failure.h"
 #include "platform/glut/dialog.h"
 #include "platform/glut/tone.h"
 #include "platform/key_queue.h"
+#include "platform/local_clock.h"
 
 namespace riddle {
 
@@ -35,21 +35,7 @@ void GlutPlatform::sleep_ms(int ms) {
 }
 
 LocalTime GlutPlatform::now() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    LocalTime t;
-    t.year = local.tm_year + 1900;
-    t.month = local.tm_mon + 1;
-    t.day = local.tm_mday;
-    t.hour = local.tm_hour;
-    t.minute = local.tm_min;
-    t.second = local.tm_sec;
-    t.millisecond =
-        static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    return t;
+    return system_local_time();
 }
 
 void GlutPlatform::tone() {

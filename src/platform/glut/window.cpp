@@ -20,8 +20,8 @@
 #include "platform/glut/key_lookup.h"
 #include "platform/glut/presenter.h"
 #include "platform/glut/tone.h"
-#include "platform/glut/x_keys.h"
 #include "platform/key_queue.h"
+#include "platform/x_keys.h"
 
 namespace riddle {
 

@@ -1,4 +1,4 @@
-#include "platform/glut/x_keys.h"
+#include "platform/x_keys.h"
 
 #include <X11/X.h>
 #include <X11/keysym.h>

@@ -1,0 +1,10 @@
+// The system clock read as local calendar time, to the millisecond.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace riddle {
+
+LocalTime system_local_time();
+
+}  // namespace riddle

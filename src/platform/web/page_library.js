@@ -1,0 +1,32 @@
+// The routines of page.h (an Emscripten JavaScript library). The yielding ones suspend the game
+// with Asyncify until the page calls back; they are listed in ASYNCIFY_IMPORTS.
+mergeInto(LibraryManager.library, {
+  page_put_pixels: function(rgba) {
+    Module.riddle.putPixels(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+  },
+  page_wait_for_key: function() {
+    return Asyncify.handleSleep(wakeUp => { Module.riddle.wake = wakeUp; });
+  },
+  page_note_wait_point: function(input) {
+    Module.riddle.noteWaitPoint(input !== 0);
+  },
+  page_start_tone: function() {
+    Module.riddle.startTone();
+  },
+  page_confirm: function(text) {
+    return window.confirm(UTF8ToString(text)) ? 1 : 0;
+  },
+  page_open_storage: function(dir) {
+    return Asyncify.handleSleep(wakeUp => {
+      Module.riddle.openStorage(UTF8ToString(dir)).then(ok => wakeUp(ok ? 1 : 0));
+    });
+  },
+  page_store_files: function() {
+    return Asyncify.handleSleep(wakeUp => {
+      Module.riddle.storeFiles().then(ok => wakeUp(ok ? 1 : 0));
+    });
+  },
+  page_game_ended: function(status) {
+    Module.riddle.gameEnded(status);
+  },
+});

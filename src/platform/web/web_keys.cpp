@@ -1,0 +1,44 @@
+// The page's keydown handler hands each press here: it becomes a keystroke in the key queue
+// through the same key map as on the desktop.
+#include <emscripten.h>
+
+#include <array>
+
+#include "platform/dom_keys.h"
+#include "platform/key_queue.h"
+
+namespace {
+
+// The `key` and `code` of the press, written by the page as UTF-8 before it calls
+// web_key_down (both are short names or single characters).
+std::array<char, 32> key_text{};
+std::array<char, 32> code_text{};
+
+// What web_key_down reports to the page.
+enum : int { kQueued = 1, kDropped = 2, kFullScreenToggle = 4 };
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* web_key_text() {
+    return key_text.data();
+}
+
+EMSCRIPTEN_KEEPALIVE char* web_code_text() {
+    return code_text.data();
+}
+
+// Queues the keystroke of the press; returns kQueued, kDropped (the queue was full),
+// kFullScreenToggle or 0 (a key the game does not know).
+EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
+    key_text.back() = '\0';
+    code_text.back() = '\0';
+    const riddle::Modifiers mods{shift != 0, ctrl != 0, alt != 0};
+    if (riddle::dom_full_screen_toggle(key_text.data(), code_text.data(), mods))
+        return kFullScreenToggle;
+    const auto stroke = riddle::dom_key_stroke(key_text.data(), code_text.data(), mods);
+    if (!stroke) return 0;
+    return riddle::key_queue().push(*stroke) ? kQueued : kDropped;
+}
+}

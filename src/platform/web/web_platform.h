@@ -1,0 +1,44 @@
+// The backend of the game in a web page. The game runs on the page's thread; at every wait
+// point it hands the frame to the canvas and yields to the browser (ASYNCIFY) until a key
+// arrives or the pause is over, so the page stays responsive and idle while it waits.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace riddle {
+
+class WebPlatform final : public Platform {
+  public:
+    // Input: yields until a key is queued. Pause: only shows the frame.
+    void wait_point(WaitKind kind) override;
+    void sleep_ms(int ms) override;
+    LocalTime now() override;
+    // Web Audio, once the player has pressed a key (browsers allow sound only after one).
+    void tone() override;
+    // window.confirm with the title above the text.
+    bool ask_yes_no(const std::string& title, const std::string& text) override;
+    bool quit_requested() override { return false; }
+    // Stores the files of the working directory in the browser's storage; the first refusal
+    // gets the failure report, and the games then live in memory for this visit.
+    void files_flushed() override;
+
+    // Makes the directory of the saved games, backed by the browser's storage (IndexedDB),
+    // loads what it holds and makes it the working directory. A browser that refuses storage
+    // gets the failure report; the games then live in memory for this visit.
+    void open_storage();
+
+    // Shows the last frame and tells the page the game has ended; the page offers to start again.
+    void game_ended(int status);
+
+  private:
+    // Draws the frame buffer on the canvas when it changed since the last time.
+    void present();
+
+    std::uint64_t presented_version_ = 0;
+    bool presented_once_ = false;
+    bool storage_ok_ = false;
+};
+
+}  // namespace riddle

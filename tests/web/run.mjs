@@ -1,0 +1,396 @@
+// Browser tests of the web page: headless Chromium types the key scripts of riddle-replay and
+// the canvas must show exactly the replay's snaps; saves survive a reload, move out and in as
+// the desktop's files, storage refused reaches the failure box, the empty name reaches the
+// tone, and no request leaves the page's origin. Prints the page's figures at the end.
+//
+// usage: node run.mjs PAGE_DIR RIDDLE_REPLAY
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+import {PNG} from 'pngjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [pageDir, replayTool] = process.argv.slice(2).map(p => path.resolve(p));
+const kWidth = 640, kHeight = 480;
+const kStart = Date.UTC(2026, 2, 5, 9, 0, 0);  // the replay's clock at start-up
+let failures = 0;
+
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) ++failures;
+}
+
+// ---- the page's server: the build folder on 127.0.0.1, every request recorded -------------
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+const served = [];
+const server = http.createServer((request, response) => {
+  served.push(request.url);
+  const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+  const file = path.join(pageDir, name);
+  if (!types[path.extname(name)] || !fs.existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, {'Content-Type': types[path.extname(name)]});
+  response.end(fs.readFileSync(file));
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// ---- the desktop's side: riddle-replay runs the script in a fresh directory ----------------
+function replay(scriptText, name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), `web-${name}-`));
+  fs.writeFileSync(path.join(dir, 'run.script'), scriptText);
+  const run = spawnSync(replayTool, ['run.script'], {cwd: dir, encoding: 'utf8'});
+  if (run.status !== 0) throw new Error(`riddle-replay ${name}: ${run.stderr}${run.stdout}`);
+  return {dir, log: run.stdout};
+}
+
+function readPng(file) {
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+// ---- the browser's side --------------------------------------------------------------------
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run',
+         '--autoplay-policy=no-user-gesture-required'],
+});
+const foreign = [];
+
+async function openPage({viewport = {width: 800, height: 600}, init, answers = [], clock = true} = {}) {
+  const context = await browser.newContext({viewport, timezoneId: 'UTC', acceptDownloads: true});
+  if (init) await context.addInitScript(init);
+  if (clock) await context.clock.install({time: kStart});
+  const page = await context.newPage();
+  page.on('request', request => {
+    const url = request.url();
+    if (!url.startsWith(`${origin}/`) && !/^(data|blob):/.test(url)) foreign.push(url);
+  });
+  const boxes = [];
+  page.on('dialog', dialog => {
+    boxes.push(dialog.message());
+    const yes = answers.length ? answers.shift() : false;
+    (yes ? dialog.accept() : dialog.dismiss()).catch(() => {});
+  });
+  await page.goto(`${origin}/index.html`);
+  return {context, page, answers, boxes, clockTime: kStart};
+}
+
+const status = page => page.evaluate(() => ({...window.riddleStatus, keyToFrameMs: undefined}));
+
+// Waits until the page's status satisfies `test` (a function of the status and `arg`).
+async function until(page, test, arg, what) {
+  const handle = await page.waitForFunction(
+      ([body, value]) => new Function('s', 'arg', body)(window.riddleStatus, value),
+      [`return (${test})(s, arg);`, arg], {polling: 10, timeout: 30000})
+      .catch(() => null);
+  if (!handle) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(await status(page))}`);
+  return status(page);
+}
+
+async function canvasRgba(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// The number of pixels whose RGB differ between the canvas and the replay's PNG.
+function differingPixels(rgba, png) {
+  if (png.width !== kWidth || png.height !== kHeight) return -1;
+  let differ = 0;
+  for (let i = 0; i < kWidth * kHeight * 4; i += 4)
+    if (rgba[i] !== png.data[i] || rgba[i + 1] !== png.data[i + 1] || rgba[i + 2] !== png.data[i + 2])
+      ++differ;
+  return differ;
+}
+
+const kPlaywrightKeys = {
+  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape',
+  PgUp: 'PageUp', PgDn: 'PageDown', space: 'Space',
+};
+const kModifiers = {shift: 'Shift', ctrl: 'Control', alt: 'Alt'};
+function playwrightKey(name) {
+  const parts = name.split('+');
+  const key = parts.pop();
+  return [...parts.map(m => kModifiers[m]), kPlaywrightKeys[key] || key].join('+');
+}
+
+function clockTo(session, line) {
+  const [command, value] = line.split(/\s+/);
+  const now = new Date(session.clockTime);
+  if (command === 'advance') return session.clockTime + Number(value) * 1000;
+  if (command === 'time') {
+    const [h, m, s] = value.split(':').map(Number);
+    return Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate(), h, m, s);
+  }
+  const [mo, d, y] = value.split('-').map(Number);
+  return Date.UTC(y, mo - 1, d, now.getUTCHours(), now.getUTCMinutes(), now.getUTCSeconds());
+}
+
+// Runs a replay script in the page and compares every snap with the replay's.
+async function runScript(session, scriptText, replayDir, label) {
+  const {page} = session;
+  let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
+  let sent = s.keys;
+  let inputBase = 0, pauseBase = s.pauseWaits;
+  for (const [number, raw] of scriptText.split('\n').entries()) {
+    const line = raw.trim();
+    const where = `${label} line ${number + 1}`;
+    if (line === '# web: reload') {
+      await page.reload();
+      s = await until(page, st => st.pauseWaits >= 1, null, 'the title after reloading');
+      sent = s.keys;
+      inputBase = 0;
+      pauseBase = s.pauseWaits;
+      continue;
+    }
+    if (!line || line.startsWith('#')) continue;
+    const [command, ...rest] = line.split(/\s+/);
+    const argument = line.slice(command.length).trim();
+    if (command === 'key') {
+      for (const name of rest) {
+        await page.keyboard.press(playwrightKey(name));
+        ++sent;
+      }
+    } else if (command === 'type') {
+      for (const c of argument) {
+        await page.keyboard.press(c === ' ' ? 'Space' : c);
+        ++sent;
+      }
+    } else if (command === 'wait' && argument === '') {
+      // The game may end instead (the farewell's key), as riddle-replay allows.
+      s = await until(page, (st, a) => st.ended !== null || (st.inputWaits > a[0] &&
+                                         st.keys === a[1] && st.keysAtInputWait === a[1]),
+                      [inputBase, sent], `${where}: an input wait`);
+      inputBase = s.inputWaits;
+      pauseBase = s.pauseWaits;
+    } else if (command === 'wait') {
+      s = await until(page, (st, a) => st.pauseWaits > a[0] && st.keys === a[1],
+                      [pauseBase, sent], `${where}: a pause`);
+      inputBase = s.inputWaits;
+      pauseBase = s.pauseWaits;
+    } else if (command === 'snap') {
+      const rgba = await canvasRgba(page);
+      const differ = differingPixels(rgba, readPng(path.join(replayDir, argument)));
+      check(differ === 0, `${label}: ${argument} as riddle-replay draws it` +
+                              (differ ? ` (${differ} pixels differ)` : ''));
+    } else if (command === 'time' || command === 'date' || command === 'advance') {
+      // The clock is set to the second and keeps running: the game reads it within a second,
+      // and a stopped clock would give every file the same modification time.
+      session.clockTime = clockTo(session, line);
+      await session.context.clock.setSystemTime(session.clockTime);
+    } else if (command === 'answer') {
+      session.answers.push(argument === 'yes');
+    } else if (command === 'expect-exit') {
+      s = await until(page, st => st.ended !== null, null, `${label}: the end`);
+      const shown = await page.isVisible('#ended');
+      check(s.ended === 0 && shown, `${label}: the page says the game has ended`);
+    } else {
+      throw new Error(`${label}: unknown command ${line}`);
+    }
+  }
+}
+
+async function exported(page, id) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${id}`)]);
+  return fs.readFileSync(await download.path());
+}
+
+const scriptOf = name => fs.readFileSync(path.join(here, name), 'utf8');
+
+try {
+
+  // Every screen of a visit, at two cube sizes, to the farewell and the page's end.
+  {
+    const text = scriptOf('screens.script');
+    const desktop = replay(text, 'screens');
+    const session = await openPage();
+    await runScript(session, text, desktop.dir, 'screens');
+    const tones = (await status(session.page)).tones;
+    const beeps = desktop.log.split('\n').filter(l => l === 'beep').length;
+    check(beeps > 0 && tones === beeps, `the tone sounds as often as riddle-replay beeps (${tones})`);
+    await session.context.close();
+  }
+
+  // Saved, reloaded, continued; the files leave the page as the desktop's bytes.
+  let saved;
+  {
+    const text = scriptOf('save_reload.script');
+    saved = replay(text, 'save');
+    const session = await openPage();
+    await runScript(session, text, saved.dir, 'save and reload');
+    for (const [id, name] of [['export-summary', 'TAVIQ1.DAT'], ['export-cubes', 'TAVIQ2.DAT']]) {
+      const bytes = await exported(session.page, id);
+      check(bytes.equals(fs.readFileSync(path.join(saved.dir, name))),
+            `exported ${name} equals the desktop's (${bytes.length} bytes)`);
+    }
+    await session.context.close();
+  }
+
+  // The desktop's files imported into a fresh browser continue the same game; a second import
+  // asks before replacing them.
+  {
+    const session = await openPage();
+    const {page} = session;
+    await until(page, st => st.pauseWaits >= 1, null, 'the title');
+    const files = ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(n => path.join(saved.dir, n));
+    await page.setInputFiles('#import-files', files);
+    await page.waitForFunction(() => document.getElementById('note').textContent !== '');
+    check(await page.textContent('#note') === 'Games imported.', 'the files import');
+    await runScript(session, scriptOf('continue.script'), saved.dir, 'imported');
+    await page.evaluate(() => { document.getElementById('note').textContent = ''; });
+    await page.setInputFiles('#import-files', files);
+    await page.waitForFunction(() => document.getElementById('note').textContent !== '');
+    check(session.boxes.at(-1).includes('Replace them?') &&
+              await page.textContent('#note') === 'Nothing imported.',
+          'importing over saved games asks first and keeps them on No');
+    await session.context.close();
+  }
+
+  // A browser without storage: the failure box, then the game goes on.
+  {
+    const refuse = () => {
+      Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('no', 'SecurityError'); }});
+    };
+    const session = await openPage({init: refuse, answers: [true]});
+    const desktop = replay('snap title.png\n', 'title');
+    await runScript(session, 'snap title.png\n', desktop.dir, 'no storage');
+    check(session.boxes.length === 1 &&
+              session.boxes[0].startsWith('Unhandled Error #75 - twisting-riddle\n\nError in ') &&
+              session.boxes[0].endsWith('Path/File access error\n\nContinue?'),
+          `storage refused reaches the failure box (${JSON.stringify(session.boxes[0])})`);
+    await session.context.close();
+  }
+
+  // Storage that fails as a save commits (a full quota): the flush fails, the failure box
+  // reports it, and the game goes on.
+  {
+    const abortOnCommit = () => {
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function(names, mode) {
+        const t = transaction.call(this, names, mode);
+        if (mode !== 'readwrite' || !window.refuseWrites) return t;
+        const objectStore = t.objectStore.bind(t);
+        t.objectStore = name => {
+          const store = objectStore(name);
+          const put = store.put.bind(store);
+          store.put = (...args) => {
+            const request = put(...args);
+            request.addEventListener('success', () => t.abort());
+            return request;
+          };
+          return store;
+        };
+        return t;
+      };
+    };
+    const text = scriptOf('save_reload.script').split('# web: reload')[0];
+    const desktop = replay(text, 'full');
+    const session = await openPage({init: abortOnCommit, answers: [true]});
+    await session.page.evaluate(() => { window.refuseWrites = true; });
+    await runScript(session, text, desktop.dir, 'full storage');
+    check(session.boxes.length === 1 &&
+              session.boxes[0].startsWith('Unhandled Error #57 - twisting-riddle\n\nError in ') &&
+              session.boxes[0].endsWith('Device I/O error\n\nContinue?'),
+          `storage failing as a save commits reaches the failure box (${JSON.stringify(session.boxes)})`);
+    await session.context.close();
+  }
+
+  // The picture at whole multiples, centred, crisp; full screen on Alt+Enter; and the figures
+  // (the real clock: the page's own timings).
+  {
+    const session = await openPage({clock: false, viewport: {width: 1300, height: 1000}});
+    const {page} = session;
+    let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
+    const firstFrameMs = s.firstFrameMs;
+    const frame = await canvasRgba(page);
+    for (const [width, height, scale] of [[1300, 1000, 2], [700, 500, 1]]) {
+      await page.setViewportSize({width, height});
+      const box = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return {x: r.x, y: r.y, width: r.width, height: r.height};
+      });
+      const w = kWidth * scale, h = kHeight * scale;
+      const shot = PNG.sync.read(await page.screenshot({clip: {x: box.x, y: box.y, width: w, height: h}}));
+      let differ = 0;
+      for (let y = 0; y < h; ++y)
+        for (let x = 0; x < w; ++x) {
+          const a = (y * w + x) * 4, b = (Math.floor(y / scale) * kWidth + Math.floor(x / scale)) * 4;
+          if (shot.data[a] !== frame[b] || shot.data[a + 1] !== frame[b + 1] ||
+              shot.data[a + 2] !== frame[b + 2])
+            ++differ;
+        }
+      check(box.width === w && box.height === h && box.x === (width - w) / 2 &&
+                box.y === (height - h) / 2 && differ === 0,
+            `${width}x${height}: the title at ${scale}x, centred, each pixel a ${scale}x${scale} block` +
+                (differ ? ` (${differ} pixels differ)` : ''));
+    }
+    await page.keyboard.press('Alt+Enter');
+    await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5000})
+        .catch(() => {});
+    s = await status(page);
+    check(await page.evaluate(() => document.fullscreenElement?.id) === 'stage' && s.keys === 0,
+          'Alt+Enter shows the page full screen and types nothing');
+    await page.keyboard.press('Alt+Enter');
+
+    // The title stays its 8 s of real time; then the menu waits (the first input wait point).
+    s = await until(page, st => st.inputWaits >= 1, null, 'the menu');
+    const titleMs = s.firstInputWaitMs - firstFrameMs;
+    check(titleMs >= 8000, `the title shows for its 8 s of real time (${titleMs.toFixed(0)} ms)`);
+
+    // Key to canvas: 20 steps of the menu's highlight.
+    await page.evaluate(() => { window.riddleStatus.keyToFrameMs.length = 0; });
+    for (let i = 0; i < 20; ++i) {
+      await page.keyboard.press(i % 2 ? 'ArrowUp' : 'ArrowDown');
+      s = await until(page, (st, a) => st.inputWaits > a[0] && st.keysAtInputWait === a[1],
+                      [s.inputWaits, i + 1], 'the menu after a key');
+    }
+    const times = await page.evaluate(() => window.riddleStatus.keyToFrameMs.slice());
+    times.sort((a, b) => a - b);
+    const median = (times[9] + times[10]) / 2;
+
+    // The tab while the menu waits for a key: main-thread task time over 10 s.
+    const cdp = await session.context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const task = async () => (await cdp.send('Performance.getMetrics')).metrics
+        .find(m => m.name === 'TaskDuration').value;
+    const before = await task();
+    await new Promise(resolve => setTimeout(resolve, 10000));
+    const busy = (await task()) - before;
+    check(times.length === 20, `20 keys reached the canvas (${times.length})`);
+    const size = name => {
+      const bytes = fs.readFileSync(path.join(pageDir, name));
+      return `${bytes.length} bytes, ${zlib.gzipSync(bytes, {level: 9}).length} gzipped`;
+    };
+    console.log(`figure: index.wasm ${size('index.wasm')}; index.js ${size('index.js')}; ` +
+                `index.html ${size('index.html')}`);
+    console.log(`figure: navigation to the title's first frame ${firstFrameMs.toFixed(0)} ms`);
+    console.log(`figure: keydown to putImageData, median of 20 menu steps ${median.toFixed(2)} ms ` +
+                `(min ${times[0].toFixed(2)}, max ${times[19].toFixed(2)})`);
+    console.log(`figure: main-thread task time while the menu waits ${(busy * 1000).toFixed(1)} ms ` +
+                `in 10 s (${(busy / 10 * 100).toFixed(3)} % of one core)`);
+    await session.context.close();
+  }
+
+  check(foreign.length === 0, `no request leaves ${origin} (${foreign.join(' ') || 'none'})`);
+} catch (error) {
+  check(false, error.message);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failures === 0 ? 0 : 1);
