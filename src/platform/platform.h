@@ -26,9 +26,10 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // The game reached a wait point. The window backend blocks briefly (until a key arrives or
-    // about 10 ms have passed); the headless backend runs its script. Once the player has asked
-    // the window to close, the window backend throws QuitRequested (platform/failure.h) here.
+    // The game reached a wait point. The window backend shows the frame, then at an input wait
+    // point blocks until a key arrives or the window is asked to close; the headless backend
+    // runs its script. Once the player has asked the window to close, the window backend throws
+    // QuitRequested (platform/failure.h) here.
     virtual void wait_point(WaitKind kind) = 0;
 
     // Let `ms` milliseconds of real time pass (the headless backend moves its clock instead).
