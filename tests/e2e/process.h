@@ -31,8 +31,9 @@ class TempDir {
 
 class Child {
   public:
-    // Starts `argv` in `directory` with the environment `env` ("NAME=value" entries), its
-    // standard output and error going to the given files. Throws std::runtime_error on failure.
+    // Starts `argv` (a program name without a slash is looked for in PATH) in `directory` with the
+    // environment `env` ("NAME=value" entries), its standard output and error going to the given
+    // files. Throws std::runtime_error on failure.
     Child(const std::vector<std::string>& argv, const std::filesystem::path& directory,
           const std::vector<std::string>& env, const std::filesystem::path& out,
           const std::filesystem::path& err);
