@@ -1,7 +1,8 @@
 // Shows the frames the game hands over: a texture of the palette colours, drawn at the largest
 // whole scale that fits the window, centred on black. Only the rows that changed since the
-// last frame are converted and uploaded. Window thread only, with the window's GL context
-// current.
+// last frame are converted and uploaded, and, where the GL can show part of the back buffer
+// (GLX_MESA_copy_sub_buffer), drawn and shown. Window thread only, with the window's GL
+// context current.
 #pragma once
 
 #include "platform/glut/frame_handover.h"

@@ -93,11 +93,14 @@ void run_window_loop(FrameHandover& handover) {
     pollfd sources[2] = {{ConnectionNumber(display), POLLIN, 0}, {handover.fd(), POLLIN, 0}};
     for (;;) {
         // freeglut carries out some window changes that its own handling asks for (the way
-        // back from full screen) only in the pass after: a second pass runs them.
-        glutMainLoopEvent();
-        glutMainLoopEvent();
-        // No current window: the close button has been pressed and the window is gone.
-        if (game_over || glutGetWindow() == 0) return;
+        // back from full screen) only in the pass after: a second pass runs them. No current
+        // window: the close button has been pressed and the window is gone; freeglut must see
+        // no more events then.
+        for (int pass = 0; pass < 2; ++pass) {
+            glutMainLoopEvent();
+            if (glutGetWindow() == 0) return;
+        }
+        if (game_over) return;
         present_new_frame(handover);
         // Events Xlib has already read would not wake poll(); XPending also sends what the
         // frame's drawing left in Xlib's output buffer.
