@@ -16,6 +16,22 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kWaiting = 3s;
+
+// ThreadSanitizer's runtime starts a thread of its own before main, the first after the main
+// thread, which wakes ten times a second; the tests built with it leave that thread out.
+#if defined(__SANITIZE_THREAD__)
+#define RIDDLE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define RIDDLE_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef RIDDLE_THREAD_SANITIZER
+constexpr bool kSanitizerThread = true;
+#else
+constexpr bool kSanitizerThread = false;
+#endif
+
 // Next to none: at most one wake-up a second of waiting.
 constexpr long long kMaxWakeUps = kWaiting.count();
 
@@ -31,11 +47,12 @@ class IdleTest : public GameTest {
     Idle idle(const std::string& where) {
         DamageWatch pictures;
         pictures.watch(window_);
+        const pid_t left_out = kSanitizerThread ? game_->first_thread() : 0;
         const auto cpu_before = game_->cpu_time();
-        const auto switches_before = game_->voluntary_switches();
+        const auto switches_before = game_->voluntary_switches(left_out);
         std::this_thread::sleep_for(kWaiting);
         Idle seen;
-        seen.wake_ups = game_->voluntary_switches() - switches_before;
+        seen.wake_ups = game_->voluntary_switches(left_out) - switches_before;
         const double share = (game_->cpu_time() - cpu_before) / kWaiting;
         seen.pictures = pictures.settle(0ms);
         std::cout << "waiting " << where << ": " << seen.pictures << " pictures, " << seen.wake_ups

@@ -50,8 +50,10 @@ class Child {
     // Processor time used so far (user and system), read from /proc.
     std::chrono::duration<double> cpu_time() const;
     // Voluntary context switches of all the child's threads so far (each is one wake-up from a
-    // sleep), summed over /proc/PID/task/*/status.
-    long long voluntary_switches() const;
+    // sleep), summed over /proc/PID/task/*/status, leaving out the thread `left_out` if given.
+    long long voluntary_switches(pid_t left_out = 0) const;
+    // The first thread the child started after its main thread (0 when there is none).
+    pid_t first_thread() const;
     // Ends the child now by its id and reaps it.
     void kill();
 
