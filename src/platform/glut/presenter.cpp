@@ -17,13 +17,14 @@ namespace {
 
 // The palette as texels of GL_BGRA / GL_UNSIGNED_INT_8_8_8_8_REV: 0xAARRGGBB, which the GL
 // stores as it stands, with no conversion on upload.
-constexpr std::array<std::uint32_t, 16> kTexels = [] {
-    std::array<std::uint32_t, 16> texels{};
-    for (std::size_t i = 0; i < texels.size(); ++i)
-        texels[i] = 0xff000000u | static_cast<std::uint32_t>(kPalette[i].r) << 16 |
-                    static_cast<std::uint32_t>(kPalette[i].g) << 8 | kPalette[i].b;
-    return texels;
-}();
+constexpr std::array<std::uint32_t, 16> palette_texels() {
+    std::array<std::uint32_t, 16> words{};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = 0xff000000u | static_cast<std::uint32_t>(kPalette[i].r) << 16 |
+                   static_cast<std::uint32_t>(kPalette[i].g) << 8 | kPalette[i].b;
+    return words;
+}
+constexpr std::array<std::uint32_t, 16> kTexels = palette_texels();
 
 // Rows [first, end) of the frame.
 struct Rows {
