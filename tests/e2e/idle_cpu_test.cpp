@@ -1,9 +1,14 @@
-// Waiting for a key costs next to nothing: the program sleeps instead of polling. The test
-// asserts counts (wake-ups of the program's threads); the processor share is a figure only.
+// Waiting for a key costs nothing: while the game waits, the window shows no new picture and
+// the program's threads sleep. The test counts both, the window's pictures (X DAMAGE
+// notifications) and the wake-ups of all the program's threads (voluntary context switches);
+// the processor share is a figure only.
 #include <iostream>
 #include <thread>
 
+// gtest before the X headers, whose macros clash with it.
 #include "game_test.h"
+
+#include "damage_watch.h"
 
 namespace riddle::e2e {
 namespace {
@@ -12,36 +17,67 @@ using namespace std::chrono_literals;
 
 constexpr auto kWaiting = 3s;
 
+// ThreadSanitizer's runtime starts a thread of its own before main, the first after the main
+// thread, which wakes ten times a second; the tests built with it leave that thread out.
+#if defined(__SANITIZE_THREAD__)
+#define RIDDLE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define RIDDLE_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef RIDDLE_THREAD_SANITIZER
+constexpr bool kSanitizerThread = true;
+#else
+constexpr bool kSanitizerThread = false;
+#endif
+
+// Next to none: at most one wake-up a second of waiting.
+constexpr long long kMaxWakeUps = kWaiting.count();
+
 class IdleTest : public GameTest {
   protected:
-    // Wake-ups of all the game's threads over kWaiting of waiting for a key; the wake-ups and
-    // the processor share are reported in the test output.
-    long long idle_wake_ups(const std::string& where) {
+    struct Idle {
+        long long pictures = 0;
+        long long wake_ups = 0;
+    };
+
+    // The pictures shown and the wake-ups of all the game's threads over kWaiting of waiting
+    // for a key, reported in the test output with the processor share.
+    Idle idle(const std::string& where) {
+        DamageWatch pictures;
+        pictures.watch(window_);
+        const pid_t left_out = kSanitizerThread ? game_->first_thread() : 0;
         const auto cpu_before = game_->cpu_time();
-        const auto switches_before = game_->voluntary_switches();
+        const auto switches_before = game_->voluntary_switches(left_out);
         std::this_thread::sleep_for(kWaiting);
-        const long long wake_ups = game_->voluntary_switches() - switches_before;
+        Idle seen;
+        seen.wake_ups = game_->voluntary_switches(left_out) - switches_before;
         const double share = (game_->cpu_time() - cpu_before) / kWaiting;
-        std::cout << "waiting " << where << ": " << wake_ups << " wake-ups in " << kWaiting.count()
-                  << " s, " << share * 100 << " % of one core\n";
-        RecordProperty("idle_wake_ups_" + where, std::to_string(wake_ups));
+        seen.pictures = pictures.settle(0ms);
+        std::cout << "waiting " << where << ": " << seen.pictures << " pictures, " << seen.wake_ups
+                  << " wake-ups in " << kWaiting.count() << " s, " << share * 100
+                  << " % of one core\n";
+        RecordProperty("idle_pictures_" + where, std::to_string(seen.pictures));
+        RecordProperty("idle_wake_ups_" + where, std::to_string(seen.wake_ups));
         RecordProperty("idle_cpu_percent_" + where, std::to_string(share * 100));
-        return wake_ups;
+        return seen;
     }
 };
-
-// The window polls at 60 Hz and the input wait wakes every 50 ms: at most 100 wake-ups a second.
-constexpr long long kMaxWakeUps = 100 * kWaiting.count();
 
 TEST_F(IdleTest, WaitingOnTheMenuAndInThePlayLoopWakesTheProgramRarely) {
     const Keys exercise_game = {"Enter", "Right", "Enter"};
     const auto snaps = replay({exercise_game});
     ASSERT_NO_FATAL_FAILURE(start_game());
     ASSERT_TRUE(wait_for_menu(1));
-    EXPECT_LE(idle_wake_ups("menu"), kMaxWakeUps);
+    const Idle menu = idle("menu");
+    EXPECT_EQ(menu.pictures, 0);
+    EXPECT_LE(menu.wake_ups, kMaxWakeUps);
     press(exercise_game);
     ASSERT_TRUE(wait_for_image(snaps[0], "the play screen"));
-    EXPECT_LE(idle_wake_ups("play"), kMaxWakeUps);
+    const Idle play = idle("play");
+    EXPECT_EQ(play.pictures, 0);
+    EXPECT_LE(play.wake_ups, kMaxWakeUps);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ Child::Child(const std::vector<std::string>& argv, const std::filesystem::path& 
     std::vector<char*> envp;
     for (const auto& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
     envp.push_back(nullptr);
-    const int error = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+    const int error = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
@@ -98,12 +98,33 @@ std::chrono::duration<double> Child::cpu_time() const {
                                          static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
-long long Child::voluntary_switches() const {
-    long long total = 0;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+namespace {
+
+// The ids of a process's threads.
+std::vector<pid_t> threads_of(pid_t pid) {
+    std::vector<pid_t> ids;
     std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream status(task.path() / "status");
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
+        ids.push_back(static_cast<pid_t>(std::stol(task.path().filename().string())));
+    return ids;
+}
+
+}  // namespace
+
+pid_t Child::first_thread() const {
+    pid_t first = 0;
+    for (const pid_t id : threads_of(pid_))
+        if (id != pid_ && (first == 0 || id < first)) first = id;
+    return first;
+}
+
+long long Child::voluntary_switches(pid_t left_out) const {
+    long long total = 0;
+    for (const pid_t id : threads_of(pid_)) {
+        if (id == left_out) continue;
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(id) +
+                             "/status");
         for (std::string line; std::getline(status, line);)
             if (line.starts_with("voluntary_ctxt_switches:"))
                 total += std::stoll(line.substr(line.find(':') + 1));

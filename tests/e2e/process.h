@@ -31,8 +31,9 @@ class TempDir {
 
 class Child {
   public:
-    // Starts `argv` in `directory` with the environment `env` ("NAME=value" entries), its
-    // standard output and error going to the given files. Throws std::runtime_error on failure.
+    // Starts `argv` (a program name without a slash is looked for in PATH) in `directory` with the
+    // environment `env` ("NAME=value" entries), its standard output and error going to the given
+    // files. Throws std::runtime_error on failure.
     Child(const std::vector<std::string>& argv, const std::filesystem::path& directory,
           const std::vector<std::string>& env, const std::filesystem::path& out,
           const std::filesystem::path& err);
@@ -49,8 +50,10 @@ class Child {
     // Processor time used so far (user and system), read from /proc.
     std::chrono::duration<double> cpu_time() const;
     // Voluntary context switches of all the child's threads so far (each is one wake-up from a
-    // sleep), summed over /proc/PID/task/*/status.
-    long long voluntary_switches() const;
+    // sleep), summed over /proc/PID/task/*/status, leaving out the thread `left_out` if given.
+    long long voluntary_switches(pid_t left_out = 0) const;
+    // The first thread the child started after its main thread (0 when there is none).
+    pid_t first_thread() const;
     // Ends the child now by its id and reaps it.
     void kill();
 

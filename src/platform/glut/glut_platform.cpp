@@ -10,23 +10,19 @@
 
 namespace riddle {
 
-namespace {
-
-// How long an input wait point blocks at most. A key or a quit request wakes it at once; the
-// timeout only bounds how long a missed wake-up could delay the game.
-constexpr std::chrono::milliseconds kInputWait{50};
-
-}  // namespace
-
 void GlutPlatform::wait_point(WaitKind kind) {
+    handover_.hand_over();
     if (kind == WaitKind::Input) {
+        // The key handling pushes before it takes the lock to notify: the predicate, checked
+        // under the lock, cannot miss a key.
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait_for(lock, kInputWait, [this] { return quit_ || !key_queue().empty(); });
+        wake_.wait(lock, [this] { return quit_ || !key_queue().empty(); });
     }
     if (quit_) throw QuitRequested{};
 }
 
 void GlutPlatform::sleep_ms(int ms) {
+    handover_.hand_over();
     {
         std::unique_lock<std::mutex> lock(mutex_);
         wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return quit_.load(); });
@@ -39,10 +35,12 @@ LocalTime GlutPlatform::now() {
 }
 
 void GlutPlatform::tone() {
+    handover_.hand_over();
     play_tone();
 }
 
 bool GlutPlatform::ask_yes_no(const std::string& title, const std::string& text) {
+    handover_.hand_over();
     return ask_with_dialog(title, text);
 }
 

@@ -1,22 +1,28 @@
-// The backend of the real program: the game thread waits on a condition variable that the
-// window's key handling notifies, reads the system clock, sounds the tone through PulseAudio
-// and asks yes/no questions with a desktop dialog.
+// The backend of the real program: whenever the game thread stops to wait it hands its frame
+// to the window; it waits on a condition variable that the window's key handling and the close
+// button notify, reads the system clock, sounds the tone through PulseAudio and asks yes/no
+// questions with a desktop dialog.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 
+#include "platform/glut/frame_handover.h"
 #include "platform/platform.h"
 
 namespace riddle {
 
 class GlutPlatform final : public Platform {
   public:
-    // Blocks until a key arrives or about 10 ms have passed (input), or returns at once
-    // (pause). Both throw QuitRequested once the window has been asked to close.
+    explicit GlutPlatform(FrameHandover& handover) : handover_(handover) {}
+
+    // Hands over the frame, then blocks until a key arrives or the window is asked to close
+    // (input) or returns at once (pause). Both throw QuitRequested once the window has been
+    // asked to close.
     void wait_point(WaitKind kind) override;
-    // Throws QuitRequested once the window has been asked to close (also while sleeping).
+    // Hands over the frame, then sleeps; throws QuitRequested once the window has been asked
+    // to close (also while sleeping).
     void sleep_ms(int ms) override;
     LocalTime now() override;
     void tone() override;
@@ -29,6 +35,7 @@ class GlutPlatform final : public Platform {
     void request_quit();
 
   private:
+    FrameHandover& handover_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::atomic<bool> quit_{false};

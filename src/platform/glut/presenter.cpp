@@ -2,81 +2,192 @@
 
 #include <GL/freeglut.h>
 #include <GL/gl.h>
+#include <GL/glx.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <mutex>
+#include <cstring>
+#include <memory>
 #include <vector>
-
-#include "platform/frame.h"
 
 namespace riddle {
 
 namespace {
 
+// The palette as texels of GL_BGRA / GL_UNSIGNED_INT_8_8_8_8_REV: 0xAARRGGBB, which the GL
+// stores as it stands, with no conversion on upload.
+constexpr std::array<std::uint32_t, 16> palette_texels() {
+    std::array<std::uint32_t, 16> words{};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = 0xff000000u | static_cast<std::uint32_t>(kPalette[i].r) << 16 |
+                   static_cast<std::uint32_t>(kPalette[i].g) << 8 | kPalette[i].b;
+    return words;
+}
+constexpr std::array<std::uint32_t, 16> kTexels = palette_texels();
+
+// Rows [first, end) of the frame.
+struct Rows {
+    int first = kScreenHeight;
+    int end = 0;
+    bool empty() const { return first >= end; }
+};
+
+// Where the picture lies in the window.
+struct Placement {
+    int scale, left, top, width, height;
+};
+
+// glXCopySubBufferMESA, when the GL has it: it shows a rectangle of the back buffer without a
+// swap. Once a whole picture has been drawn and shown that way, the back buffer keeps it, and
+// each new frame draws and shows only the band of rows that changed.
+using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+CopySubBuffer copy_sub_buffer = nullptr;
+
+// Whether the back buffer holds the whole current picture (drawn there and shown by a copy).
+bool back_holds_picture = false;
+// The GL asks the window's size at the first drawing and after each swap, not at a copy: once
+// the window has been resized, a swap must come before the next drawing.
+bool size_known = true;
+
 GLuint texture = 0;
-std::uint64_t shown_version = 0;
-bool uploaded = false;
+bool have_frame = false;
 int view_width = kScreenWidth;
 int view_height = kScreenHeight;
-std::array<std::uint8_t, kScreenWidth * kScreenHeight> copy;
-std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 3);
+std::unique_ptr<FramePixels> shown = std::make_unique<FramePixels>();
+std::unique_ptr<FramePixels> incoming = std::make_unique<FramePixels>();
+std::vector<std::uint32_t> texels(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+
+Placement placement() {
+    // Below 640x480 the picture keeps its size and is cut at the edges.
+    const int scale = std::max(1, std::min(view_width / kScreenWidth, view_height / kScreenHeight));
+    const int width = kScreenWidth * scale;
+    const int height = kScreenHeight * scale;
+    return {scale, (view_width - width) / 2, (view_height - height) / 2, width, height};
+}
+
+bool row_differs(int y) {
+    const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
+    return std::memcmp(shown->data() + at, incoming->data() + at, kScreenWidth) != 0;
+}
+
+// Converts and uploads rows [first, end) of the incoming frame.
+void upload_rows(int first, int end) {
+    const std::size_t from = static_cast<std::size_t>(first) * kScreenWidth;
+    const std::size_t to = static_cast<std::size_t>(end) * kScreenWidth;
+    for (std::size_t i = from; i < to; ++i) texels[i] = kTexels[(*incoming)[i] & 15];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kScreenWidth, end - first, GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, texels.data() + from);
+}
+
+// Uploads each run of rows in which the incoming frame differs from the shown one (all of it
+// the first time); returns the rows from the first changed one to the last.
+Rows upload_changes() {
+    if (!have_frame) {
+        upload_rows(0, kScreenHeight);
+        return {0, kScreenHeight};
+    }
+    Rows changed;
+    for (int y = 0; y < kScreenHeight;) {
+        if (!row_differs(y)) {
+            ++y;
+            continue;
+        }
+        int end = y + 1;
+        while (end < kScreenHeight && row_differs(end)) ++end;
+        upload_rows(y, end);
+        changed = {std::min(changed.first, y), end};
+        y = end;
+    }
+    return changed;
+}
+
+void draw_picture(const Placement& p) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2i(p.left, p.top);
+    glTexCoord2f(1, 0);
+    glVertex2i(p.left + p.width, p.top);
+    glTexCoord2f(1, 1);
+    glVertex2i(p.left + p.width, p.top + p.height);
+    glTexCoord2f(0, 1);
+    glVertex2i(p.left, p.top + p.height);
+    glEnd();
+}
+
+// Draws the band of the picture that holds the given rows of the frame and shows it by a copy
+// from the back buffer. Only when the back buffer holds the whole picture already.
+void draw_rows(const Rows& rows) {
+    const Placement p = placement();
+    // A window smaller than the picture cuts it.
+    const int top = std::max(0, p.top + rows.first * p.scale);
+    const int height = std::min(view_height, p.top + rows.end * p.scale) - top;
+    if (height <= 0) return;
+    // The GL counts rows from the bottom.
+    const int bottom = view_height - top - height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, bottom, view_width, height);
+    draw_picture(p);
+    glDisable(GL_SCISSOR_TEST);
+    copy_sub_buffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, bottom, view_width, height);
+}
 
 }  // namespace
 
 void init_presenter() {
+    Display* display = glXGetCurrentDisplay();
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    if (extensions != nullptr && std::strstr(extensions, "GLX_MESA_copy_sub_buffer") != nullptr)
+        copy_sub_buffer = reinterpret_cast<CopySubBuffer>(
+            glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, kScreenWidth, kScreenHeight, 0, GL_RGB,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kScreenWidth, kScreenHeight, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     glEnable(GL_TEXTURE_2D);
     glClearColor(0, 0, 0, 1);
 }
 
-bool present_if_changed() {
-    if (uploaded && frame().version.load() == shown_version) return false;
-    {
-        std::lock_guard<std::mutex> hold(frame().lock);
-        shown_version = frame().version.load();
-        copy = frame().pixels;
+bool present_new_frame(FrameHandover& handover) {
+    if (!handover.take(incoming)) return false;
+    const Rows changed = upload_changes();
+    if (changed.empty()) return false;
+    shown.swap(incoming);
+    have_frame = true;
+    if (back_holds_picture) {
+        draw_rows(changed);
+    } else {
+        draw_frame();
     }
-    frame_to_rgb(copy, rgb.data());
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kScreenWidth, kScreenHeight, GL_RGB, GL_UNSIGNED_BYTE,
-                    rgb.data());
-    uploaded = true;
     return true;
 }
 
 void draw_frame() {
-    glClear(GL_COLOR_BUFFER_BIT);
-    // Below 640x480 the picture keeps its size and is cut at the edges.
-    const int scale = std::max(1, std::min(view_width / kScreenWidth, view_height / kScreenHeight));
-    const int width = kScreenWidth * scale;
-    const int height = kScreenHeight * scale;
-    const int left = (view_width - width) / 2;
-    const int top = (view_height - height) / 2;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2i(left, top);
-    glTexCoord2f(1, 0);
-    glVertex2i(left + width, top);
-    glTexCoord2f(1, 1);
-    glVertex2i(left + width, top + height);
-    glTexCoord2f(0, 1);
-    glVertex2i(left, top + height);
-    glEnd();
-    glutSwapBuffers();
+    if (!have_frame) return;
+    if (copy_sub_buffer != nullptr && !size_known) {
+        glutSwapBuffers();
+        size_known = true;
+    }
+    const Placement p = placement();
+    // Black bars only where the picture leaves some of the window uncovered.
+    if (p.left > 0 || p.top > 0) glClear(GL_COLOR_BUFFER_BIT);
+    draw_picture(p);
+    if (copy_sub_buffer != nullptr) {
+        copy_sub_buffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, 0, view_width,
+                        view_height);
+        back_holds_picture = true;
+    } else {
+        glutSwapBuffers();
+    }
 }
 
 void resize_view(int width, int height) {
+    size_known = !have_frame;
+    back_holds_picture = false;
     view_width = width;
     view_height = height;
     glViewport(0, 0, width, height);

@@ -1,14 +1,19 @@
-// Shows the frame buffer in the window: a texture of the palette colours, drawn at the
-// largest whole scale that fits the window, centred on black. Window thread only, with the
-// window's GL context current.
+// Shows the frames the game hands over: a texture of the palette colours, drawn at the largest
+// whole scale that fits the window, centred on black. Only the rows that changed since the
+// last frame are converted and uploaded, and, where the GL can show part of the back buffer
+// (GLX_MESA_copy_sub_buffer), drawn and shown. Window thread only, with the window's GL
+// context current.
 #pragma once
+
+#include "platform/glut/frame_handover.h"
 
 namespace riddle {
 
 void init_presenter();
-// Uploads the frame when it has changed since the last upload; true when it did.
-bool present_if_changed();
-// Display callback: draws the texture.
+// Takes the newest frame handed over, if any, uploads what changed and draws it; true when it
+// drew.
+bool present_new_frame(FrameHandover& handover);
+// Display callback (expose, resize): draws the last frame again; nothing before the first.
 void draw_frame();
 // Reshape callback.
 void resize_view(int width, int height);

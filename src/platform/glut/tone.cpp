@@ -1,6 +1,7 @@
 #include "platform/glut/tone.h"
 
 #include <X11/Xlib.h>
+#include <dlfcn.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -35,17 +36,44 @@ std::vector<std::int16_t> tone_samples() {
     return samples;
 }
 
+// The sound library is loaded at the first tone, not at start-up: it brings some twenty
+// libraries with it, which would delay the first picture.
+struct PulseSimple {
+    decltype(&pa_simple_new) open = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_drain) drain = nullptr;
+    decltype(&pa_simple_free) close = nullptr;
+};
+
+// The library's functions, or nothing when it cannot be loaded.
+const PulseSimple* pulse_simple() {
+    static const PulseSimple functions = [] {
+        PulseSimple f;
+        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return f;
+        f.open = reinterpret_cast<decltype(f.open)>(dlsym(library, "pa_simple_new"));
+        f.write = reinterpret_cast<decltype(f.write)>(dlsym(library, "pa_simple_write"));
+        f.drain = reinterpret_cast<decltype(f.drain)>(dlsym(library, "pa_simple_drain"));
+        f.close = reinterpret_cast<decltype(f.close)>(dlsym(library, "pa_simple_free"));
+        return f;
+    }();
+    const bool complete = functions.open && functions.write && functions.drain && functions.close;
+    return complete ? &functions : nullptr;
+}
+
 bool play_through_pulse() {
+    const PulseSimple* pulse = pulse_simple();
+    if (pulse == nullptr) return false;
     const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "twisting-riddle", PA_STREAM_PLAYBACK, nullptr,
-                                      "beep", &spec, nullptr, nullptr, &error);
+    pa_simple* stream = pulse->open(nullptr, "twisting-riddle", PA_STREAM_PLAYBACK, nullptr, "beep",
+                                    &spec, nullptr, nullptr, &error);
     if (stream == nullptr) return false;
     static const std::vector<std::int16_t> samples = tone_samples();
     const bool played =
-        pa_simple_write(stream, samples.data(), samples.size() * sizeof samples[0], &error) >= 0 &&
-        pa_simple_drain(stream, &error) >= 0;
-    pa_simple_free(stream);
+        pulse->write(stream, samples.data(), samples.size() * sizeof samples[0], &error) >= 0 &&
+        pulse->drain(stream, &error) >= 0;
+    pulse->close(stream);
     return played;
 }
 

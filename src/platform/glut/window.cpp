@@ -1,21 +1,27 @@
 #include "platform/glut/window.h"
 
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <system_error>
 #include <thread>
 
 #include "platform/failure.h"
 #include "platform/frame.h"
+#include "platform/glut/frame_handover.h"
 #include "platform/glut/glut_platform.h"
 #include "platform/glut/key_lookup.h"
 #include "platform/glut/presenter.h"
@@ -28,14 +34,13 @@ namespace riddle {
 namespace {
 
 constexpr const char* kTitle = "3 Geometric Twisting Riddle";
-constexpr unsigned kFrameMs = 16;     // about 60 frames a second
 constexpr double kScreenShare = 0.8;  // of the screen's area the window may take at most
 
 GlutPlatform* backend = nullptr;
 std::atomic<bool> game_over{false};
 int game_status = 0;  // written by the game thread before game_over is set
 
-void run_game_thread(void (*game)()) {
+void run_game_thread(void (*game)(), FrameHandover* handover) {
     int status = 0;
     try {
         game();
@@ -46,6 +51,7 @@ void run_game_thread(void (*game)()) {
     }
     game_status = status;
     game_over = true;
+    handover->wake();
 }
 
 // The largest whole multiple of 640x480 that fits the screen and 80 % of its area (1 on a
@@ -80,14 +86,32 @@ void on_keyboard(unsigned char, int, int) {
 void on_special(int, int, int) {
     on_key();
 }
-void on_timer(int) {
-    // No current window: the close button has been pressed and the window is going away.
-    if (game_over || glutGetWindow() == 0) {
-        glutLeaveMainLoop();
-        return;
+
+// The window thread's loop: it sleeps in poll() until the X connection has something to read
+// or the game hands over a frame, and runs until the game ends or the window is closed.
+void run_window_loop(FrameHandover& handover) {
+    Display* display = glXGetCurrentDisplay();
+    pollfd sources[2] = {{ConnectionNumber(display), POLLIN, 0}, {handover.fd(), POLLIN, 0}};
+    for (;;) {
+        // freeglut carries out some window changes that its own handling asks for (the way
+        // back from full screen) only in the pass after: a second pass runs them. No current
+        // window: the close button has been pressed and the window is gone; freeglut must see
+        // no more events then.
+        for (int pass = 0; pass < 2; ++pass) {
+            glutMainLoopEvent();
+            if (glutGetWindow() == 0) return;
+        }
+        if (game_over) return;
+        present_new_frame(handover);
+        // Events Xlib has already read would not wake poll(); XPending also sends what the
+        // frame's drawing left in Xlib's output buffer.
+        if (XPending(display) > 0) continue;
+        if (poll(sources, 2, -1) < 0 && errno != EINTR) {
+            std::fprintf(stderr, "twisting-riddle: poll: %s\n", std::strerror(errno));
+            return;
+        }
+        if (sources[1].revents != 0) handover.clear();
     }
-    if (present_if_changed()) glutPostRedisplay();
-    glutTimerFunc(kFrameMs, on_timer, 0);
 }
 
 // freeglut cannot go on after an error, but returns from this handler: end here.
@@ -137,6 +161,19 @@ int run_in_window(void (*game)()) {
         return 2;
     }
     quiet_tone_messages();
+    std::unique_ptr<FrameHandover> handover;
+    try {
+        handover = std::make_unique<FrameHandover>();
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "twisting-riddle: %s\n", error.what());
+        return 1;
+    }
+    // The game draws its first picture while the window and its GL context are made.
+    GlutPlatform platform_backend(*handover);
+    backend = &platform_backend;
+    set_platform(&platform_backend);
+    std::thread game_thread(run_game_thread, game, handover.get());
+
     glutInitErrorFunc(on_error);
     glutInitWarningFunc(on_warning);
     // The program takes no arguments, so freeglut gets none either.
@@ -157,15 +194,11 @@ int run_in_window(void (*game)()) {
     glutReshapeFunc(resize_view);
     glutKeyboardFunc(on_keyboard);
     glutSpecialFunc(on_special);
-    glutTimerFunc(0, on_timer, 0);
-
-    GlutPlatform platform_backend;
-    backend = &platform_backend;
-    set_platform(&platform_backend);
-    std::thread game_thread(run_game_thread, game);
-    glutMainLoop();
-    // The game has ended, or the window was closed: then the game is asked to quit.
+    run_window_loop(*handover);
+    // The game has ended, or the window was closed: then the game is asked to quit (a scored
+    // game is saved first).
     platform_backend.request_quit();
+    glutExit();
     game_thread.join();
     set_platform(nullptr);
     backend = nullptr;

@@ -1,0 +1,59 @@
+#include "platform/glut/frame_handover.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace riddle {
+
+FrameHandover::FrameHandover() : fd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+}
+
+FrameHandover::~FrameHandover() {
+    close(fd_);
+}
+
+void FrameHandover::hand_over() {
+    Frame& source = frame();
+    const std::uint64_t version = source.version.load();
+    if (handed_any_ && version == handed_version_) return;
+    {
+        std::lock_guard<std::mutex> hold_frame(source.lock);
+        std::lock_guard<std::mutex> hold(mutex_);
+        *pending_ = source.pixels;
+        fresh_ = true;
+    }
+    handed_version_ = version;
+    handed_any_ = true;
+    signal();
+}
+
+void FrameHandover::wake() {
+    signal();
+}
+
+void FrameHandover::signal() {
+    const std::uint64_t one = 1;
+    // The counter cannot overflow in practice; a full counter is readable anyway.
+    while (write(fd_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+void FrameHandover::clear() {
+    std::uint64_t count = 0;
+    while (read(fd_, &count, sizeof count) < 0 && errno == EINTR) {
+    }
+}
+
+bool FrameHandover::take(std::unique_ptr<FramePixels>& into) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (!fresh_) return false;
+    pending_.swap(into);
+    fresh_ = false;
+    return true;
+}
+
+}  // namespace riddle
