@@ -2,7 +2,7 @@
 # the places desktops look; its copyright file and changelog in its doc directory. The files
 # made at build time come from data/.
 include(GNUInstallDirs)
-if(NOT TARGET twisting-riddle)
+if(NOT TARGET twisting-riddle OR NOT TARGET desktop_data)
   return()
 endif()
 # Games go to games/ (/usr/games, /usr/local/games: on Debian's PATH for every user).

@@ -14,6 +14,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The error box is a dialog of one of these; without any, its text goes to stderr unseen.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog | x11-utils")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${RIDDLE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RIDDLE_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cube-turning puzzle driven by the keyboard")
