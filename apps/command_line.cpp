@@ -87,24 +87,27 @@ bool enter_save_directory(const std::filesystem::path& directory, std::string& e
 std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
                                        std::ostream& out, std::ostream& err) {
     if (args.empty()) return std::nullopt;
-    const std::string_view option = args.size() == 1 ? args[0] : args[1];
-    if (args.size() == 1 && option == "--help") {
+    const std::string_view option = args[0];
+    const bool known = option == "--help" || option == "--version" || option == "--desktop";
+    if (!known || args.size() > 1) {
+        // After a known option, the first argument beyond it is the unexpected one.
+        err << "twisting-riddle: unexpected argument '" << (known ? args[1] : option) << "'; "
+            << kUsage << "\n";
+        return 2;
+    }
+    if (option == "--help") {
         out << help_text(desktop_save_directory(places));
         return 0;
     }
-    if (args.size() == 1 && option == "--version") {
+    if (option == "--version") {
         out << "twisting-riddle " RIDDLE_VERSION "\n";
         return 0;
     }
-    if (args.size() == 1 && option == "--desktop") {
-        const std::filesystem::path directory = desktop_save_directory(places);
-        std::string error = "neither XDG_DATA_HOME nor the home directory is known";
-        if (!directory.empty() && enter_save_directory(directory, error)) return std::nullopt;
-        err << "twisting-riddle: " << error << "\n";
-        return 1;
-    }
-    err << "twisting-riddle: unexpected argument '" << option << "'; " << kUsage << "\n";
-    return 2;
+    const std::filesystem::path directory = desktop_save_directory(places);
+    std::string error = "neither XDG_DATA_HOME nor the home directory is known";
+    if (!directory.empty() && enter_save_directory(directory, error)) return std::nullopt;
+    err << "twisting-riddle: " << error << "\n";
+    return 1;
 }
 
 }  // namespace riddle

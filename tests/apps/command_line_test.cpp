@@ -83,6 +83,7 @@ TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
         {{"--help", "--version"}, "'--version'"},
         {{"--desktop", "--desktop"}, "'--desktop'"},
         {{"--version", "x", "y"}, "'x'"},
+        {{"-x", "--help"}, "'-x'"},
     };
     for (const auto& [args, named] : cases) {
         const Outcome outcome = run(args);
