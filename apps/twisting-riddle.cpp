@@ -1,7 +1,15 @@
-// The game in its window. Takes no arguments; the saved games live in the working directory.
+// The game in its window. With no argument the saved games live in the working directory;
+// see command_line.h for the options.
+#include <iostream>
+
+#include "command_line.h"
 #include "game/main_flow.h"
 #include "platform/glut/window.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    const std::span<const char* const> args(argv + 1, argc > 1 ? argc - 1 : 0);
+    if (const auto status =
+            riddle::handle_command_line(args, riddle::current_data_places(), std::cout, std::cerr))
+        return *status;
     return riddle::run_in_window(riddle::run_game);
 }

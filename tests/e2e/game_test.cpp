@@ -75,11 +75,13 @@ bool GameTest::no_game_window() {
     return true;
 }
 
-void GameTest::start_game(const std::vector<std::string>& env) {
+void GameTest::start_game(const std::vector<std::string>& env,
+                          const std::vector<std::string>& args) {
     ASSERT_TRUE(no_game_window()) << "another program shows the game's window";
-    game_ =
-        std::make_unique<Child>(std::vector<std::string>{RIDDLE_GAME_PATH}, game_dir(),
-                                environment_with(env), temp_.path() / "game.out", game_stderr());
+    std::vector<std::string> argv{RIDDLE_GAME_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    game_ = std::make_unique<Child>(argv, game_dir(), environment_with(env),
+                                    temp_.path() / "game.out", game_stderr());
     const auto window = x_->find_window(kWindowTitle, kScreenTimeout);
     ASSERT_TRUE(window.has_value()) << "no window titled \"" << kWindowTitle << "\" appeared";
     window_ = *window;

@@ -36,9 +36,10 @@ class GameTest : public testing::Test {
     // The game's standard error, which must stay empty unless `stderr_expected_` is set.
     std::filesystem::path game_stderr() const { return temp_.path() / "game.err"; }
 
-    // Starts the game in game_dir() and waits until its title screen shows, then gives the
-    // window the keyboard focus. `env` entries ("NAME=value") override the environment.
-    void start_game(const std::vector<std::string>& env = {});
+    // Starts the game in game_dir() with `args` and waits until its title screen shows, then
+    // gives the window the keyboard focus. `env` entries ("NAME=value") override the environment.
+    void start_game(const std::vector<std::string>& env = {},
+                    const std::vector<std::string>& args = {});
 
     void press(const Keys& keys);
 

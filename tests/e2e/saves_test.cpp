@@ -57,11 +57,13 @@ testing::AssertionResult same_saves(const std::filesystem::path& game,
 class SavesTest : public GameTest {
   protected:
     // Plays the scored game up to the turned cube, checking each play screen against the
-    // replay's snaps: [0] the scrambled start, [1] after the turns.
-    void play_scored_game() {
+    // replay's snaps: [0] the scrambled start, [1] after the turns. The game starts with `env`
+    // and `args` (see start_game).
+    void play_scored_game(const std::vector<std::string>& env = {},
+                          const std::vector<std::string>& args = {}) {
         snaps_ = replay({scored_game_setup(), scored_game_turns(), {"Esc"}});
         ASSERT_NE(snaps_[0], snaps_[1]) << "the turns changed nothing";
-        ASSERT_NO_FATAL_FAILURE(start_game());
+        ASSERT_NO_FATAL_FAILURE(start_game(env, args));
         ASSERT_TRUE(wait_for_menu(1));
         press(scored_game_setup());
         ASSERT_TRUE(wait_for_image(snaps_[0], "the scrambled cube"));
@@ -98,6 +100,19 @@ TEST_F(SavesTest, CloseButtonDuringAScoredGameSavesItAsEscWould) {
     ASSERT_NO_FATAL_FAILURE(play_scored_game());
     EXPECT_TRUE(close_ends_game());
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+}
+
+// The desktop menu entry starts the game with --desktop: the saves go to
+// $XDG_DATA_HOME/twisting-riddle/, made when missing, and none to the working directory.
+TEST_F(SavesTest, DesktopStartKeepsTheSavesInTheDataDirectory) {
+    const std::filesystem::path data = temp_.path() / "data";
+    ASSERT_NO_FATAL_FAILURE(play_scored_game({"XDG_DATA_HOME=" + data.string()}, {"--desktop"}));
+    press({"Esc"});
+    ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(same_saves(data / "twisting-riddle", replay_dir(), first_day_));
+    EXPECT_FALSE(std::filesystem::exists(game_dir() / kSummaryFile));
+    EXPECT_FALSE(std::filesystem::exists(game_dir() / kCubeFile));
+    EXPECT_TRUE(close_ends_game());
 }
 
 }  // namespace

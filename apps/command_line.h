@@ -1,0 +1,37 @@
+// The game's command line: no argument plays in the working directory, as always; --desktop
+// (what the desktop menu entry runs) plays with the saved games in the player's data directory;
+// --help and --version print and end. Everything here runs before the window opens.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace riddle {
+
+// Where the player's data lives, as the environment says: XDG_DATA_HOME and the home directory
+// (HOME, else the password database). Either may be empty.
+struct DataPlaces {
+    std::string xdg_data_home;
+    std::string home;
+};
+DataPlaces current_data_places();
+
+// $XDG_DATA_HOME/twisting-riddle when XDG_DATA_HOME is an absolute path, else
+// HOME/.local/share/twisting-riddle; empty when neither is known.
+std::filesystem::path desktop_save_directory(const DataPlaces& places);
+
+// Creates `directory` (and its missing parents, each private to the player) and makes it the
+// working directory. False on failure, with the reason in `error`.
+bool enter_save_directory(const std::filesystem::path& directory, std::string& error);
+
+// Handles the arguments after the program name. Returns the exit status when the program ends
+// here (help and version on `out`: 0; a one-line usage error on `err`: 2; a save directory that
+// cannot be used, on `err`: 1), or nothing when the game is to be played in the working
+// directory it leaves behind.
+std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
+                                       std::ostream& out, std::ostream& err);
+
+}  // namespace riddle

@@ -1,0 +1,152 @@
+// The game's command line: what each argument list prints, the exit status, and where a desktop
+// start keeps the saved games.
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace riddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<const char*> args, const DataPlaces& places = {"", "/home/player"}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto status = handle_command_line(args, places, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A scratch directory, and the working directory put back afterwards.
+class CommandLineTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "command-line-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern;
+        start_ = fs::current_path();
+    }
+    void TearDown() override {
+        fs::current_path(start_);
+        fs::remove_all(scratch_);
+    }
+    fs::path scratch_;
+    fs::path start_;
+};
+
+TEST_F(CommandLineTest, NoArgumentPlaysInTheWorkingDirectory) {
+    const Outcome outcome = run({});
+    EXPECT_FALSE(outcome.status.has_value());
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(fs::current_path(), start_);
+}
+
+TEST(CommandLine, HelpNamesTheKeysAndWhereSavesLive) {
+    const Outcome outcome = run({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    for (const char* part :
+         {"--desktop", "--version", "arrow keys", "8 / 2", "4 / 6", "9 / 7", "Esc", "Alt+Enter",
+          "TAVIQ1.DAT and TAVIQ2.DAT", "started\nin", "$XDG_DATA_HOME/twisting-riddle/",
+          "~/.local/share/twisting-riddle/", "here /home/player/.local/share/twisting-riddle/)"})
+        EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
+}
+
+TEST(CommandLine, VersionIsOneLine) {
+    const Outcome outcome = run({"--version"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_TRUE(std::regex_match(outcome.out, std::regex("twisting-riddle [0-9]+\\.[0-9]+\n")))
+        << outcome.out;
+}
+
+TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"-h"}, "'-h'"},
+        {{"--Help"}, "'--Help'"},
+        {{""}, "''"},
+        {{"TAVIQ1.DAT"}, "'TAVIQ1.DAT'"},
+        {{"--help", "--version"}, "'--version'"},
+        {{"--desktop", "--desktop"}, "'--desktop'"},
+        {{"--version", "x", "y"}, "'x'"},
+        {{"-x", "--help"}, "'-x'"},
+    };
+    for (const auto& [args, named] : cases) {
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 2) << named;
+        EXPECT_EQ(outcome.out, "") << named;
+        EXPECT_EQ(outcome.err, "twisting-riddle: unexpected argument " + named +
+                                   "; usage: twisting-riddle [--desktop | --help | --version]\n");
+    }
+}
+
+TEST(CommandLine, DesktopSaveDirectoryFollowsXdgDataHome) {
+    const std::vector<std::pair<DataPlaces, fs::path>> cases = {
+        {{"/data", "/home/p"}, "/data/twisting-riddle"},
+        {{"", "/home/p"}, "/home/p/.local/share/twisting-riddle"},
+        {{"relative/data", "/home/p"}, "/home/p/.local/share/twisting-riddle"},
+        {{"/data", ""}, "/data/twisting-riddle"},
+        {{"", "not/absolute"}, ""},
+        {{"", ""}, ""},
+    };
+    for (const auto& [places, expected] : cases)
+        EXPECT_EQ(desktop_save_directory(places), expected)
+            << places.xdg_data_home << "|" << places.home;
+}
+
+TEST_F(CommandLineTest, DesktopCreatesThePrivateSaveDirectoryAndEntersIt) {
+    const fs::path data = scratch_ / "new" / "data";
+    const Outcome outcome = run({"--desktop"}, {data.string(), "/nonexistent"});
+    EXPECT_FALSE(outcome.status.has_value());
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(fs::current_path(), data / "twisting-riddle");
+    for (const fs::path& made : {scratch_ / "new", data, data / "twisting-riddle"}) {
+        struct stat info {};
+        ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+}
+
+TEST_F(CommandLineTest, DesktopKeepsAnExistingSaveDirectoryAsItIs) {
+    const fs::path home = scratch_ / "home";
+    const fs::path saves = home / ".local/share/twisting-riddle";
+    fs::create_directories(saves);
+    std::ofstream(saves / "TAVIQ1.DAT") << "kept";
+    const Outcome outcome = run({"--desktop"}, {"", home.string()});
+    EXPECT_FALSE(outcome.status.has_value());
+    EXPECT_EQ(fs::current_path(), saves);
+    std::ifstream kept(saves / "TAVIQ1.DAT");
+    std::string text;
+    kept >> text;
+    EXPECT_EQ(text, "kept");
+}
+
+TEST_F(CommandLineTest, DesktopWithAnUnusableDirectoryEndsWithStatus1) {
+    std::ofstream(scratch_ / "twisting-riddle") << "a file, not a directory";
+    const std::vector<DataPlaces> cases = {{scratch_.string(), ""}, {"", ""}};
+    for (const DataPlaces& places : cases) {
+        const Outcome outcome = run({"--desktop"}, places);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        EXPECT_EQ(outcome.err.rfind("twisting-riddle: ", 0), 0u) << outcome.err;
+        EXPECT_EQ(fs::current_path(), start_);
+    }
+}
+
+}  // namespace
+}  // namespace riddle

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Checks a Debian package of the game: lintian finds no error and no warning; the desktop entry
+# and the AppStream metadata validate (appstreamcli offline: --no-net, so screenshot and home
+# page addresses are not fetched); the package holds exactly the files the README's Install
+# section lists; and the program unpacked from it answers --version with the package's version.
+# Usage: tests/package/check_deb.sh DEB
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+deb=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "check_deb: $*" >&2
+  exit 1
+}
+
+# Lintian refuses nothing for running as root, but says so on stderr; only its findings matter.
+lintian --fail-on error,warning "$deb" 2>/dev/null ||
+  fail "lintian: $(lintian "$deb" 2>&1 | grep -v "root privileges")"
+
+dpkg-deb -x "$deb" "$scratch/root"
+desktop-file-validate "$scratch/root/usr/share/applications/twisting-riddle.desktop" ||
+  fail "desktop-file-validate reports the above"
+metainfo=("$scratch"/root/usr/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] || fail "expected one metainfo file, found ${metainfo[*]}"
+appstreamcli validate --no-net --pedantic "${metainfo[0]}" >"$scratch/appstream" ||
+  fail "appstreamcli: $(cat "$scratch/appstream")"
+
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort >"$scratch/files"
+grep '^/usr/' "$root/README.md" | sort >"$scratch/listed"
+[ -s "$scratch/listed" ] || fail "the README lists no file"
+diff -u "$scratch/listed" "$scratch/files" >&2 || fail "the package's files differ from the README's list"
+
+version=$(dpkg-deb -f "$deb" Version)
+answer=$("$scratch/root/usr/games/twisting-riddle" --version)
+[ "$answer" = "twisting-riddle $version" ] || fail "--version answered '$answer', the package is $version"
+echo "check_deb: $(basename "$deb") passes"
