@@ -1,0 +1,220 @@
+// The browser tests' harness: the page served from its build folder on 127.0.0.1 (every request
+// recorded), riddle-replay run on the desktop's side, headless Chromium, and the helpers that
+// type a replay script into the page and compare its canvas with the replay's snaps.
+//
+// Arguments of the test run: PAGE_DIR RIDDLE_REPLAY
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+import {PNG} from 'pngjs';
+
+export const here = path.dirname(fileURLToPath(import.meta.url));
+export const [pageDir, replayTool] = process.argv.slice(2).map(p => path.resolve(p));
+export const kWidth = 640, kHeight = 480;
+export const kStart = Date.UTC(2026, 2, 5, 9, 0, 0);  // the replay's clock at start-up
+let failures = 0;
+
+export function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) ++failures;
+}
+
+// ---- the page's server: the build folder on 127.0.0.1, every request recorded -------------
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+const served = [];
+const server = http.createServer((request, response) => {
+  served.push(request.url);
+  const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+  const file = path.join(pageDir, name);
+  if (!types[path.extname(name)] || !fs.existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, {'Content-Type': types[path.extname(name)]});
+  response.end(fs.readFileSync(file));
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+export const origin = `http://127.0.0.1:${server.address().port}`;
+
+// ---- the desktop's side: riddle-replay runs the script in a fresh directory ----------------
+export function replay(scriptText, name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), `web-${name}-`));
+  fs.writeFileSync(path.join(dir, 'run.script'), scriptText);
+  const run = spawnSync(replayTool, ['run.script'], {cwd: dir, encoding: 'utf8'});
+  if (run.status !== 0) throw new Error(`riddle-replay ${name}: ${run.stderr}${run.stdout}`);
+  return {dir, log: run.stdout};
+}
+
+export function readPng(file) {
+  return PNG.sync.read(fs.readFileSync(file));
+}
+
+// ---- the browser's side --------------------------------------------------------------------
+export const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run',
+         '--autoplay-policy=no-user-gesture-required'],
+});
+const foreign = [];
+
+export async function openPage({viewport = {width: 800, height: 600}, init, answers = [], clock = true} = {}) {
+  const context = await browser.newContext({viewport, timezoneId: 'UTC', acceptDownloads: true});
+  if (init) await context.addInitScript(init);
+  if (clock) await context.clock.install({time: kStart});
+  const page = await context.newPage();
+  page.on('request', request => {
+    const url = request.url();
+    if (!url.startsWith(`${origin}/`) && !/^(data|blob):/.test(url)) foreign.push(url);
+  });
+  const boxes = [];
+  page.on('dialog', dialog => {
+    boxes.push(dialog.message());
+    const yes = answers.length ? answers.shift() : false;
+    (yes ? dialog.accept() : dialog.dismiss()).catch(() => {});
+  });
+  await page.goto(`${origin}/index.html`);
+  return {context, page, answers, boxes, clockTime: kStart};
+}
+
+export const status = page => page.evaluate(() => ({...window.riddleStatus, keyToFrameMs: undefined}));
+
+// Waits until the page's status satisfies `test` (a function of the status and `arg`).
+export async function until(page, test, arg, what) {
+  const handle = await page.waitForFunction(
+      ([body, value]) => new Function('s', 'arg', body)(window.riddleStatus, value),
+      [`return (${test})(s, arg);`, arg], {polling: 10, timeout: 30000})
+      .catch(() => null);
+  if (!handle) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(await status(page))}`);
+  return status(page);
+}
+
+export async function canvasRgba(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// The number of pixels whose RGB differ between the canvas and the replay's PNG.
+export function differingPixels(rgba, png) {
+  if (png.width !== kWidth || png.height !== kHeight) return -1;
+  let differ = 0;
+  for (let i = 0; i < kWidth * kHeight * 4; i += 4)
+    if (rgba[i] !== png.data[i] || rgba[i + 1] !== png.data[i + 1] || rgba[i + 2] !== png.data[i + 2])
+      ++differ;
+  return differ;
+}
+
+const kPlaywrightKeys = {
+  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape',
+  PgUp: 'PageUp', PgDn: 'PageDown', space: 'Space',
+};
+const kModifiers = {shift: 'Shift', ctrl: 'Control', alt: 'Alt'};
+function playwrightKey(name) {
+  const parts = name.split('+');
+  const key = parts.pop();
+  return [...parts.map(m => kModifiers[m]), kPlaywrightKeys[key] || key].join('+');
+}
+
+function clockTo(session, line) {
+  const [command, value] = line.split(/\s+/);
+  const now = new Date(session.clockTime);
+  if (command === 'advance') return session.clockTime + Number(value) * 1000;
+  if (command === 'time') {
+    const [h, m, s] = value.split(':').map(Number);
+    return Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate(), h, m, s);
+  }
+  const [mo, d, y] = value.split('-').map(Number);
+  return Date.UTC(y, mo - 1, d, now.getUTCHours(), now.getUTCMinutes(), now.getUTCSeconds());
+}
+
+// Runs a replay script in the page and compares every snap with the replay's.
+export async function runScript(session, scriptText, replayDir, label) {
+  const {page} = session;
+  let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
+  let sent = s.keys;
+  let inputBase = 0, pauseBase = s.pauseWaits;
+  for (const [number, raw] of scriptText.split('\n').entries()) {
+    const line = raw.trim();
+    const where = `${label} line ${number + 1}`;
+    if (line === '# web: reload') {
+      await page.reload();
+      s = await until(page, st => st.pauseWaits >= 1, null, 'the title after reloading');
+      sent = s.keys;
+      inputBase = 0;
+      pauseBase = s.pauseWaits;
+      continue;
+    }
+    if (!line || line.startsWith('#')) continue;
+    const [command, ...rest] = line.split(/\s+/);
+    const argument = line.slice(command.length).trim();
+    if (command === 'key') {
+      for (const name of rest) {
+        await page.keyboard.press(playwrightKey(name));
+        ++sent;
+      }
+    } else if (command === 'type') {
+      for (const c of argument) {
+        await page.keyboard.press(c === ' ' ? 'Space' : c);
+        ++sent;
+      }
+    } else if (command === 'wait' && argument === '') {
+      // The game may end instead (the farewell's key), as riddle-replay allows.
+      s = await until(page, (st, a) => st.ended !== null || (st.inputWaits > a[0] &&
+                                         st.keys === a[1] && st.keysAtInputWait === a[1]),
+                      [inputBase, sent], `${where}: an input wait`);
+      inputBase = s.inputWaits;
+      pauseBase = s.pauseWaits;
+    } else if (command === 'wait') {
+      s = await until(page, (st, a) => st.pauseWaits > a[0] && st.keys === a[1],
+                      [pauseBase, sent], `${where}: a pause`);
+      inputBase = s.inputWaits;
+      pauseBase = s.pauseWaits;
+    } else if (command === 'snap') {
+      const rgba = await canvasRgba(page);
+      const differ = differingPixels(rgba, readPng(path.join(replayDir, argument)));
+      check(differ === 0, `${label}: ${argument} as riddle-replay draws it` +
+                              (differ ? ` (${differ} pixels differ)` : ''));
+    } else if (command === 'time' || command === 'date' || command === 'advance') {
+      // The clock is set to the second and keeps running: the game reads it within a second,
+      // and a stopped clock would give every file the same modification time.
+      session.clockTime = clockTo(session, line);
+      await session.context.clock.setSystemTime(session.clockTime);
+    } else if (command === 'answer') {
+      session.answers.push(argument === 'yes');
+    } else if (command === 'expect-exit') {
+      s = await until(page, st => st.ended !== null, null, `${label}: the end`);
+      const shown = await page.isVisible('#ended');
+      check(s.ended === 0 && shown, `${label}: the page says the game has ended`);
+    } else {
+      throw new Error(`${label}: unknown command ${line}`);
+    }
+  }
+}
+
+export async function exported(page, id) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${id}`)]);
+  return fs.readFileSync(await download.path());
+}
+
+export const scriptOf = name => fs.readFileSync(path.join(here, name), 'utf8');
+
+// Checks that no request left the page's origin, ends the browser and the server, and returns
+// the run's exit status.
+export async function finish() {
+  check(foreign.length === 0, `no request leaves ${origin} (${foreign.join(' ') || 'none'})`);
+  await browser.close();
+  server.close();
+  return failures === 0 ? 0 : 1;
+}
