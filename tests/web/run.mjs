@@ -188,7 +188,8 @@ try {
     await session.context.close();
   }
 
-  check(foreign.length === 0, `no request leaves ${origin} (${foreign.join(' ') || 'none'})`);
+  await import('./touch.mjs');
+  await import('./offline.mjs');
 } catch (error) {
   check(false, error.message);
 }

@@ -1,4 +1,4 @@
-// The page around the game: the canvas and its scale, the keys, the tone, the saved games in
+// The page around the game: the canvas, the keys, the tone, the saved games in
 // the browser's storage, moving them in and out, and the end. Runs inside the module (--post-js),
 // where FS and IDBFS are in scope; Module.riddle is what the backend's page routines call.
 (() => {
@@ -18,17 +18,6 @@
   window.riddleStatus = status;
   let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
   let audio = null;
-
-  // The largest whole multiple of 640x480 that fits the window, in device pixels.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(Math.min(innerWidth * ratio / kWidth,
-                                                  innerHeight * ratio / kHeight)));
-    canvas.style.width = `${kWidth * scale / ratio}px`;
-    canvas.style.height = `${kHeight * scale / ratio}px`;
-  }
-  addEventListener('resize', fit);
-  fit();
 
   // The buttons stay out of the picture until the mouse moves.
   const bar = document.getElementById('bar');
@@ -61,23 +50,32 @@
   }
 
   const kQueued = 1, kDropped = 2, kFullScreenToggle = 4;
+  // One key press, from the keyboard or the page's own keys, through the key map into the queue;
+  // returns what web_key_down reports. `time` is when it happened (performance.now's clock).
+  function press(key, code, shift, ctrl, alt, time) {
+    allowAudio();
+    stringToUTF8(key, Module._web_key_text(), 32);
+    stringToUTF8(code, Module._web_code_text(), 32);
+    const result = Module._web_key_down(shift, ctrl, alt);
+    if (result & (kQueued | kDropped)) {
+      ++status.keys;
+      if (keyTime === null) keyTime = time;
+      if (result & kQueued) wakeGame();
+    }
+    return result;
+  }
+
   addEventListener('keydown', event => {
     if (!Module.riddle.running || event.isComposing || event.metaKey) return;
-    allowAudio();
-    stringToUTF8(event.key, Module._web_key_text(), 32);
-    stringToUTF8(event.code, Module._web_code_text(), 32);
-    const result = Module._web_key_down(event.shiftKey, event.ctrlKey, event.altKey);
+    const result = press(event.key, event.code, event.shiftKey, event.ctrlKey, event.altKey,
+                         event.timeStamp);
     if (result & kFullScreenToggle) {
       event.preventDefault();
       toggleFullScreen();
       return;
     }
-    if (!result) return;
     // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
-    if (!event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
-    ++status.keys;
-    if (keyTime === null) keyTime = event.timeStamp;
-    if (result & kQueued) wakeGame();
+    if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
   }, true);
 
   // Storing the directory in IndexedDB is one transaction (Emscripten's fsync of a file there
@@ -182,6 +180,8 @@
   Module.riddle = {
     running: false,
     wake: null,
+    // A press of one of the page's own keys (touch.js): no modifiers.
+    press: (key, code) => press(key, code, false, false, false, performance.now()),
     putPixels(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
