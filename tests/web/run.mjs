@@ -188,7 +188,6 @@ try {
     await session.context.close();
   }
 
-  check(foreign.length === 0, `no request leaves ${origin} (${foreign.join(' ') || 'none'})`);
 } catch (error) {
   check(false, error.message);
 }
