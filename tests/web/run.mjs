@@ -187,7 +187,6 @@ try {
                 `in 10 s (${(busy / 10 * 100).toFixed(3)} % of one core)`);
     await session.context.close();
   }
-
 } catch (error) {
   check(false, error.message);
 }
