@@ -67,8 +67,10 @@ for (const [label, device] of [['phone', kPhone], ['tablet', kTablet]]) {
   const keys = await box(page, '.key, #typing, #keys-toggle');
   const {width, height} = device.viewport;
   const pixelated = await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering);
-  check(keys.length === 14 && keys.every(k => !overlaps(k, screen) && k.width > 0) && pixelated === 'pixelated',
-        `touch, ${label}: ${keys.length} keys shown, none over the picture, which is ${pixelated}`);
+  const bar = await box(page, '#bar > :not([hidden])');
+  check(keys.length === 14 && keys.every(k => !overlaps(k, screen) && k.width > 0) &&
+            bar.every(b => !overlaps(b, screen)) && pixelated === 'pixelated',
+        `touch, ${label}: ${keys.length} keys and the page's bar shown, none over the picture, which is ${pixelated}`);
   if (label === 'tablet') {
     const beside = Math.min((width - 2 * 160) / kWidth, height / kHeight) * kWidth;
     check(Math.abs(screen.width - beside) < 0.5, `touch, tablet: the picture is ${screen.width} px wide, as wide as fits beside the keys (${beside})`);
@@ -97,30 +99,26 @@ fs.mkdirSync(screenshotDir, {recursive: true});
   await session.context.close();
 }
 
-// Gestures on the flat view at 4 divisions: each gives the picture of the keys it stands for.
-// The cursor starts at column 1, row 1.
-{
-  const gestures = [
-    {what: 'a tap on column 3, row 2', cell: [3, 2], keys: 'Right Right Up'},
-    {what: 'a swipe right from column 2, row 4', cell: [2, 4], move: [1, 0], keys: 'Left Up Up 6'},
-    {what: 'a swipe up from column 4, row 1', cell: [4, 1], move: [0, -1], keys: 'Right Right Down Down Down 8'},
-    {what: 'a swipe left from column 1, row 1', cell: [1, 1], move: [-1, 0], keys: 'Left Left Left 4'},
-    {what: 'a swipe down from column 2, row 3', cell: [2, 3], move: [0, 1], keys: 'Right Up Up 2'},
-    {what: 'a tap on column 4, row 4', cell: [4, 4], keys: 'Right Right Up'},
-  ];
-  const start = 'key Enter\nwait\nkey Right Right Enter\nwait\n';
-  const script = start + gestures.map((g, i) => `key ${g.keys}\nwait\nsnap gesture${i}.png\n`).join('');
-  const desktop = replay(script, 'gestures');
+// Gestures on the flat view of an exercise game at n divisions, the cursor starting at column 1,
+// row 1: each gives the picture of the keys it stands for. Returns the session and its touch.
+async function gestureGame(n, gestures) {
+  const cell = 120 / n;
+  const start = `key Enter\nwait\nkey ${Array(n - 2).fill('Right').join(' ')} Enter\nwait\n`;
+  // riddle-replay's keys go in 15 at a time, as many as the queue holds.
+  const keyLines = keys => keys.split(' ').reduce((lines, key, i) =>
+    lines + (i % 15 ? ` ${key}` : `${i ? '\nwait\n' : ''}key ${key}`), '');
+  const script = start + gestures.map((g, i) => `${keyLines(g.keys)}\nwait\nsnap gesture${i}.png\n`).join('');
+  const desktop = replay(script, `gestures-${n}`);
   const session = await openPage(kPhone);
   const {page} = session;
-  await runScript(session, start, desktop.dir, 'gestures', touchInput);
+  await runScript(session, start, desktop.dir, `gestures at ${n}`, touchInput);
   const cdp = await session.context.newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
   for (const [i, g] of gestures.entries()) {
     const [screen] = await box(page, '#screen');
     const scale = screen.width / kWidth;
-    const x = screen.left + (260 + (g.cell[0] - 0.5) * 30) * scale;
-    const y = screen.top + (360 - (g.cell[1] - 0.5) * 30) * scale;
+    const x = screen.left + (260 + (g.cell[0] - 0.5) * cell) * scale;
+    const y = screen.top + (360 - (g.cell[1] - 0.5) * cell) * scale;
     const before = await status(page);
     if (!g.move) {
       await page.touchscreen.tap(x, y);
@@ -133,8 +131,21 @@ fs.mkdirSync(screenshotDir, {recursive: true});
     const keys = before.keys + g.keys.split(' ').length;
     await until(page, (st, a) => st.keys === a[0] && st.keysAtInputWait === a[0] && st.inputWaits > a[1],
                 [keys, before.inputWaits], `${g.what}: its keys`);
-    await runScript(session, `snap gesture${i}.png\n`, desktop.dir, `gestures: ${g.what}`);
+    await runScript(session, `snap gesture${i}.png\n`, desktop.dir, `gestures at ${n}: ${g.what}`);
   }
+  return {session, touch};
+}
+
+{
+  const {session, touch} = await gestureGame(4, [
+    {what: 'a tap on column 3, row 2', cell: [3, 2], keys: 'Right Right Up'},
+    {what: 'a swipe right from column 2, row 4', cell: [2, 4], move: [1, 0], keys: 'Left Up Up 6'},
+    {what: 'a swipe up from column 4, row 1', cell: [4, 1], move: [0, -1], keys: 'Right Right Down Down Down 8'},
+    {what: 'a swipe left from column 1, row 1', cell: [1, 1], move: [-1, 0], keys: 'Left Left Left 4'},
+    {what: 'a swipe down from column 2, row 3', cell: [2, 3], move: [0, 1], keys: 'Right Up Up 2'},
+    {what: 'a tap on column 4, row 4', cell: [4, 4], keys: 'Right Right Up'},
+  ]);
+  const {page} = session;
 
   // A key held down repeats, as a held key does: the turn key, held 1 s, turns the row again
   // and again.
@@ -145,5 +156,15 @@ fs.mkdirSync(screenshotDir, {recursive: true});
   await touch('touchEnd', []);
   const held = (await status(page)).keys - before;
   check(held >= 5 && held <= 16, `a turn key held for 1 s repeats (${held} presses)`);
+  await session.context.close();
+}
+
+// At 10 divisions a swipe from the far corner is 19 keys, more than the game's queue holds: the
+// page sends them as the game takes them.
+{
+  const {session} = await gestureGame(10, [
+    {what: 'a swipe up from column 10, row 10', cell: [10, 10], move: [0, -1],
+     keys: `${Array(9).fill('Right').join(' ')} ${Array(9).fill('Up').join(' ')} 8`},
+  ]);
   await session.context.close();
 }

@@ -180,8 +180,8 @@
   Module.riddle = {
     running: false,
     wake: null,
-    // A press of one of the page's own keys (touch.js): no modifiers.
-    press: (key, code) => press(key, code, false, false, false, performance.now()),
+    // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
+    press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
     putPixels(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);

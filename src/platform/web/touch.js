@@ -38,7 +38,7 @@
     button.addEventListener('pointerdown', event => {
       event.preventDefault();  // keeps the focus (and the device's keyboard) where it is
       if (!riddle.running || repeat !== null) return;
-      riddle.press(key, code);
+      riddle.press(key, code, event.timeStamp);
       const again = delay => {
         repeat = setTimeout(() => {
           riddle.press(key, code);
