@@ -23,9 +23,11 @@ const kPhone = {viewport: {width: 390, height: 844},
         `the manifest names the app, its start, its scope, ${manifest.display} and black`);
   const sizes = manifest.icons.map(icon => {
     const png = PNG.sync.read(fs.readFileSync(path.join(pageDir, icon.src)));
-    return `${png.width}x${png.height}` === icon.sizes ? icon.sizes : `${icon.sizes} is ${png.width}x${png.height}`;
+    const size = `${png.width}x${png.height}`;
+    return size === icon.sizes ? size : `${icon.sizes} is ${size}`;
   });
-  check(sizes.join(' ') === '192x192 512x512', `the manifest's icons are 192 and 512 pixels square (${sizes})`);
+  check(sizes.join(' ') === '192x192 512x512',
+        `the manifest's icons are 192 and 512 pixels square (${sizes})`);
 }
 
 const workerReady = page => page.waitForFunction(() => navigator.serviceWorker.controller !== null,
@@ -81,23 +83,26 @@ const cacheNames = page => page.evaluate(() => caches.keys());
   console.log(`figure: navigation to the title's first frame, first visit ${first.toFixed(0)} ms, ` +
               `repeat visit from the service worker ${repeat.toFixed(0)} ms (phone, 390x844x3)`);
   console.log(`figure: tap (pointerdown) to putImageData, median of 20 menu steps ` +
-              `${((times[9] + times[10]) / 2).toFixed(2)} ms (min ${times[0].toFixed(2)}, max ${times[19].toFixed(2)})`);
+              `${((times[9] + times[10]) / 2).toFixed(2)} ms ` +
+              `(min ${times[0].toFixed(2)}, max ${times[19].toFixed(2)})`);
   console.log(`figure: the service worker keeps ${kept.files} files, ${kept.bytes} bytes`);
   await session.context.close();
 }
 
-// A new build: the same page with one byte changed, its worker made by the build's own script.
+// A new build: the same page with its title changed, its worker made by the build's own script.
 // The next load runs the old build while the new one installs and takes over; the load after
 // it is the new build, and only the new build's cache is left.
 {
   const next = fs.mkdtempSync(path.join(os.tmpdir(), 'web-next-'));
-  for (const name of fs.readdirSync(pageDir)) fs.copyFileSync(path.join(pageDir, name), path.join(next, name));
+  for (const name of fs.readdirSync(pageDir))
+    fs.copyFileSync(path.join(pageDir, name), path.join(next, name));
   const html = fs.readFileSync(path.join(next, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(next, 'index.html'), html.replace('<title>', '<title>\u00a0'));
-  const kept = 'index.html;index.js;index.wasm;touch.css;manifest.webmanifest;icon-192.png;icon-512.png';
-  const made = spawnSync('cmake', [`-DDIR=${next}`, `-DFILES=${kept}`,
-                                   `-DTEMPLATE=${path.join(here, '../../src/platform/web/sw.js.in')}`,
-                                   '-P', path.join(here, '../../src/platform/web/worker.cmake')], {encoding: 'utf8'});
+  const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  const kept = [...worker.matchAll(/'([^']+)': '[0-9a-f]{64}'/g)].map(m => m[1]).join(';');
+  const source = path.join(here, '../../src/platform/web');
+  const made = spawnSync('cmake', [`-DDIR=${next}`, `-DFILES=${kept}`, `-DTEMPLATE=${source}/sw.js.in`,
+                                   '-P', `${source}/worker.cmake`], {encoding: 'utf8'});
   if (made.status !== 0) throw new Error(`worker.cmake: ${made.stderr}`);
 
   const session = await openPage({...kPhone, clock: false});
@@ -120,7 +125,8 @@ const cacheNames = page => page.evaluate(() => caches.keys());
   const newTitle = await page.title();
   check(before.length === 1 && !oldTitle.startsWith('\u00a0') && newTitle.startsWith('\u00a0') &&
             after.length === 1 && after[0] !== before[0],
-        `a new build runs at the next load and the old cache is gone (${before} -> ${after})`);
+        `a new build runs from the load after the one that finds it, and the old cache is gone ` +
+            `(${before} -> ${after})`);
   serveFrom(pageDir);
   await session.context.close();
   fs.rmSync(next, {recursive: true});

@@ -66,14 +66,17 @@ for (const [label, device] of [['phone', kPhone], ['tablet', kTablet]]) {
   const [screen] = await box(page, '#screen');
   const keys = await box(page, '.key, #typing, #keys-toggle');
   const {width, height} = device.viewport;
-  const pixelated = await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering);
+  const pixelated = await page.evaluate(
+      () => getComputedStyle(document.getElementById('screen')).imageRendering);
   const bar = await box(page, '#bar > :not([hidden])');
   check(keys.length === 14 && keys.every(k => !overlaps(k, screen) && k.width > 0) &&
             bar.every(b => !overlaps(b, screen)) && pixelated === 'pixelated',
-        `touch, ${label}: ${keys.length} keys and the page's bar shown, none over the picture, which is ${pixelated}`);
+        `touch, ${label}: ${keys.length} keys and the page's bar shown, none over the picture, ` +
+            `which is ${pixelated}`);
   if (label === 'tablet') {
     const beside = Math.min((width - 2 * 160) / kWidth, height / kHeight) * kWidth;
-    check(Math.abs(screen.width - beside) < 0.5, `touch, tablet: the picture is ${screen.width} px wide, as wide as fits beside the keys (${beside})`);
+    check(Math.abs(screen.width - beside) < 0.5,
+          `touch, tablet: the picture is ${screen.width} px wide, as wide as fits beside the keys (${beside})`);
   }
   await session.context.close();
 }
@@ -83,19 +86,29 @@ fs.mkdirSync(screenshotDir, {recursive: true});
 {
   const session = await openPage(kPhone);
   const {page} = session;
-  await runScript(session, 'key Enter\nwait\nkey Right Right Enter\nwait\n', game.dir, 'touch, phone', touchInput);
+  const exercise = 'key Enter\nwait\nkey Right Right Enter\nwait\n';
+  await runScript(session, exercise, game.dir, 'touch, phone', touchInput);
   const [portrait] = await box(page, '#screen');
   check(portrait.width >= 370 && portrait.left >= 0 && portrait.right <= 390,
         `touch, 390x844x3: the picture spans the width (${portrait.width} CSS px)`);
   console.log(`figure: the picture on a 390x844 phone (ratio 3) ${portrait.width} CSS px wide`);
   await page.screenshot({path: path.join(screenshotDir, 'phone-portrait.png')});
   await page.setViewportSize(kPhoneLandscape.viewport);
+  await page.waitForFunction(() => document.body.classList.contains('landscape'));
   const [landscape] = await box(page, '#screen');
   const pads = await box(page, '.pad');
   check(landscape.height === 390 && pads.length === 2 && pads.every(p => !overlaps(p, landscape)) &&
             pads[0].right <= landscape.left && pads[1].left >= landscape.right,
-        `touch, 844x390: the picture fills the height (${landscape.width}x${landscape.height}) between the keys`);
+        `touch, 844x390: the picture fills the height (${landscape.width}x${landscape.height}) ` +
+            'between the keys');
   await page.screenshot({path: path.join(screenshotDir, 'phone-landscape.png')});
+
+  // About: the licence and the font's origin.
+  await page.getByRole('link', {name: 'About'}).tap();
+  const shown = await page.isVisible('#about');
+  const about = shown ? (await page.textContent('#about')).replace(/\s+/g, ' ') : '';
+  check(about.includes('GPL-2.0-or-later') && about.includes("Debian's console-data package (GPL-2.0)"),
+        'About names the licence and where the font comes from');
   await session.context.close();
 }
 
@@ -107,7 +120,8 @@ async function gestureGame(n, gestures) {
   // riddle-replay's keys go in 15 at a time, as many as the queue holds.
   const keyLines = keys => keys.split(' ').reduce((lines, key, i) =>
     lines + (i % 15 ? ` ${key}` : `${i ? '\nwait\n' : ''}key ${key}`), '');
-  const script = start + gestures.map((g, i) => `${keyLines(g.keys)}\nwait\nsnap gesture${i}.png\n`).join('');
+  const script = start +
+      gestures.map((g, i) => `${keyLines(g.keys)}\nwait\nsnap gesture${i}.png\n`).join('');
   const desktop = replay(script, `gestures-${n}`);
   const session = await openPage(kPhone);
   const {page} = session;
@@ -140,7 +154,8 @@ async function gestureGame(n, gestures) {
   const {session, touch} = await gestureGame(4, [
     {what: 'a tap on column 3, row 2', cell: [3, 2], keys: 'Right Right Up'},
     {what: 'a swipe right from column 2, row 4', cell: [2, 4], move: [1, 0], keys: 'Left Up Up 6'},
-    {what: 'a swipe up from column 4, row 1', cell: [4, 1], move: [0, -1], keys: 'Right Right Down Down Down 8'},
+    {what: 'a swipe up from column 4, row 1', cell: [4, 1], move: [0, -1],
+     keys: 'Right Right Down Down Down 8'},
     {what: 'a swipe left from column 1, row 1', cell: [1, 1], move: [-1, 0], keys: 'Left Left Left 4'},
     {what: 'a swipe down from column 2, row 3', cell: [2, 3], move: [0, 1], keys: 'Right Up Up 2'},
     {what: 'a tap on column 4, row 4', cell: [4, 4], keys: 'Right Right Up'},

@@ -38,7 +38,8 @@
     document.body.classList.toggle('landscape', padded && !portrait);
     let area = {left: 0, top: 0, width: innerWidth, height: innerHeight};
     if (padded && portrait) area.height = Math.max(0, innerHeight - kPadBelow);
-    if (padded && !portrait) Object.assign(area, {left: kPadSide, width: Math.max(0, innerWidth - 2 * kPadSide)});
+    if (padded && !portrait)
+      Object.assign(area, {left: kPadSide, width: Math.max(0, innerWidth - 2 * kPadSide)});
     const size = pictureSize(area.width, area.height, padded);
     if (padded && portrait) area.height = size.height;
     place(stage, area);

@@ -47,7 +47,8 @@
       };
       again(kRepeatDelayMs);
     });
-    for (const type of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(type, release);
+    for (const type of ['pointerup', 'pointercancel', 'pointerleave'])
+      button.addEventListener(type, release);
     button.addEventListener('contextmenu', event => event.preventDefault());
     return button;
   }
@@ -132,7 +133,8 @@
     const column = Math.floor(action.start.x * n / kFlat.side) + 1;
     const row = n - Math.floor(action.start.y * n / kFlat.side);
     const steps = (count, more, fewer) => Array(Math.abs(count)).fill(count > 0 ? more : fewer);
-    const keys = [...steps(column - view.column, 'Right', 'Left'), ...steps(row - view.row, 'Up', 'Down')];
+    const keys = [...steps(column - view.column, 'Right', 'Left'),
+                  ...steps(row - view.row, 'Up', 'Down')];
     if (action.turn) keys.push(action.turn);
     return keys;
   }
