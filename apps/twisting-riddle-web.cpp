@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "game/main_flow.h"
-#include "platform/failure.h"
+#include "platform/program_end.h"
 #include "platform/web/web_platform.h"
 
 namespace {
@@ -33,13 +33,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* web_play_view() {
 int main() {
     static riddle::WebPlatform backend;
     riddle::set_platform(&backend);
-    int status = 0;
-    try {
+    const int status = riddle::run_to_exit_status([] {
         backend.open_storage();
         riddle::run_game();
-    } catch (const riddle::ProgramExit& exit) {
-        status = exit.status;
-    }
+    });
     backend.game_ended(status);
     return status;
 }
