@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ostream>
 
+#include "platform/failure.h"
+
 namespace riddle {
 
 namespace {
@@ -48,6 +50,10 @@ void HeadlessPlatform::wait_point(WaitKind kind) {
         hook_(kind);
     } else if (kind == WaitKind::Input) {
         throw InputExhausted{};
+    }
+    if (kind == WaitKind::Input && keep_requested_) {
+        keep_requested_ = false;
+        if (keep_offered_) throw KeepRequested{};
     }
 }
 
