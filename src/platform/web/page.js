@@ -80,41 +80,8 @@
     if (result & kQueued) wakeGame();
   }, true);
 
-  // Storing the directory in IndexedDB is one transaction (Emscripten's fsync of a file there
-  // does it too, and does not report a failure). A transaction the browser aborts as it commits
-  // (a full quota) fires only its abort event, which that code does not hear: the page reports
-  // it as the store's failure, so that the store ends and the backend can tell the player.
-  const reconcile = IDBFS.reconcile;
-  IDBFS.reconcile = (src, dst, callback) => {
-    let pending = true;
-    const finish = error => {
-      if (pending) callback(error);
-      pending = false;
-    };
-    const db = src.type === 'remote' ? src.db : dst.db;
-    const transaction = db.transaction;
-    db.transaction = (...args) => {
-      const t = transaction.apply(db, args);
-      t.addEventListener('abort', () => finish(t.error || new Error('storage refused')));
-      return t;
-    };
-    try {
-      reconcile(src, dst, finish);
-    } finally {
-      db.transaction = transaction;
-    }
-  };
-
-  // One storage operation of the page at a time; `stored` once the browser keeps the games.
-  let storage = Promise.resolve();
+  // `stored` once the browser keeps the games.
   let stored = false;
-  function sync(populate) {
-    const done = storage.then(() => new Promise((resolve, reject) => {
-      FS.syncfs(populate, error => (error ? reject(error) : resolve()));
-    }));
-    storage = done.catch(() => {});
-    return done;
-  }
   const path = name => `${kSavesDirectory}/${name}`;
   function readSaved(name) {
     try {
@@ -170,7 +137,7 @@
       FS.rename(stage, path(kFiles[i]));
     }
     try {
-      await sync(false);
+      await riddleStorage.store(kSavesDirectory);
       note(stored ? 'Games imported.' : 'Games imported for this visit only.');
     } catch (error) {
       note('Games imported for this visit only: the browser refused to keep them.');
@@ -179,9 +146,24 @@
 
   document.getElementById('again').addEventListener('click', () => location.reload());
 
+  // A scored game in play is kept when the page is hidden or goes away (phones kill hidden pages
+  // with no further event). The game runs on this thread: waking it here saves the game and
+  // begins its store before the handler returns.
+  function keepGame() {
+    if (!Module.riddle.keepOffered) return;
+    Module.riddle.keepRequested = true;
+    wakeGame();
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') keepGame();
+  });
+  addEventListener('pagehide', keepGame);
+
   Module.riddle = {
     running: false,
     wake: null,
+    keepOffered: false,
+    keepRequested: false,
     putPixels(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
@@ -219,7 +201,10 @@
       FS.mount(IDBFS, {}, directory);
       Module.riddle.running = true;
       try {
-        await sync(true);
+        await new Promise((resolve, reject) => {
+          FS.syncfs(true, error => (error ? reject(error) : resolve()));
+        });
+        riddleStorage.loaded(directory);
         stored = true;
         return true;
       } catch (error) {
@@ -231,11 +216,24 @@
     },
     async storeFiles() {
       try {
-        await sync(false);
+        await riddleStorage.store(kSavesDirectory);
         return true;
       } catch (error) {
         return false;
       }
+    },
+    storeFilesNow() {
+      riddleStorage.store(kSavesDirectory, true)
+          .catch(() => note('The browser refused to keep the game.'));
+    },
+    offerKeep(offered) {
+      Module.riddle.keepOffered = offered;
+      if (!offered) Module.riddle.keepRequested = false;
+    },
+    takeKeepRequest() {
+      const requested = Module.riddle.keepRequested;
+      Module.riddle.keepRequested = false;
+      return requested;
     },
     gameEnded(code) {
       status.ended = code;
