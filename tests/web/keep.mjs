@@ -71,7 +71,83 @@ async function reopen(session) {
   await session.page.goto(`${origin}/index.html`);
 }
 
+// Chooses `files` ({name, buffer} or paths) for import; returns the page's note about it.
+async function importFiles(page, files) {
+  await page.evaluate(() => { document.getElementById('note').textContent = ''; });
+  await page.setInputFiles('#import-files', files);
+  await page.waitForFunction(() => document.getElementById('note').textContent !== '');
+  return page.textContent('#note');
+}
+
+const savedBytes = page => page.evaluate(() => ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(
+    name => Array.from(riddleStorage.read('/saves', name) || [])).join('|'));
+
+// Imports: refused with a note saying what is wrong, or outside the title and the main menu, and
+// then nothing changes; a good pair is checked by the game's own rules first.
+async function importTests() {
+  const play = `${kPlay}key Esc\nwait\n`;
+  const desktop = replayVisits('import', play);
+  const session = await openPage();
+  const {page} = session;
+  await runScript(session, play, desktop, 'import: a game saved');
+  const before = await savedBytes(page);
+  const good = ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(n => fs.readFileSync(path.join(desktop, n)));
+  const pair = (summary, cube) => [{name: 'TAVIQ1.DAT', mimeType: 'application/octet-stream', buffer: summary},
+                                   {name: 'TAVIQ2.DAT', mimeType: 'application/octet-stream', buffer: cube}];
+  const damaged = Buffer.from(good[1]);
+  damaged[1] = 'x'.charCodeAt(0);
+  const huge = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'web-keep-huge-')), 'TAVIQ1.DAT');
+  fs.writeFileSync(huge, '');
+  fs.truncateSync(huge, 50 * 1000 * 1000);
+  const cubeFile = path.join(desktop, 'TAVIQ2.DAT');
+  const refused = [
+    ['a torn summary', pair(good[0].subarray(1), good[1]),
+     'TAVIQ1.DAT is not a whole number of 58-byte game records. Nothing imported.'],
+    ['a torn cube file', pair(good[0], Buffer.concat([good[1], Buffer.alloc(1)])),
+     'TAVIQ2.DAT is not a whole number of 1536-byte cubes. Nothing imported.'],
+    ['a damaged cube', pair(good[0], damaged), 'Game 0 of the files is damaged. Nothing imported.'],
+    ['a cube missing', pair(good[0], Buffer.alloc(0)),
+     'TAVIQ1.DAT lists 1 games but TAVIQ2.DAT holds the cubes of 0. Nothing imported.'],
+    ['eleven games', pair(Buffer.concat(Array(11).fill(good[0])), Buffer.concat(Array(11).fill(good[1]))),
+     'The files hold more than the 10 games the game keeps. Nothing imported.'],
+    ['a 50 MB file', [huge, cubeFile], 'The files hold more than the 10 games the game keeps. Nothing imported.'],
+    ['only one file', [cubeFile], 'Choose both TAVIQ1.DAT and TAVIQ2.DAT to import: nothing imported.'],
+  ];
+  for (const [what, files, want] of refused) {
+    const said = await importFiles(page, files);
+    check(said === want && await savedBytes(page) === before,
+          `import of ${what} is refused and changes nothing (${JSON.stringify(said)})`);
+  }
+
+  // During play, and during a save (its store held back): refused, and the game's own save is
+  // what the files hold afterwards.
+  const leave = 'Leave the game for the main menu first: nothing imported.';
+  const other = replayVisits('import-other', `${kPlay.replace('type Tab', 'type Other')}key Esc\nwait\n`);
+  const otherPair = ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(n => path.join(other, n));
+  await runScript(session, 'key Enter\nwait\nkey Right Down Right Enter\nwait\ntype Ann\nkey Enter\nwait\n',
+                  desktop, 'import: a second game');
+  check(await importFiles(page, otherPair) === leave, 'import during play is refused');
+  await page.evaluate(() => {
+    const store = riddleStorage.store;
+    riddleStorage.store = (...args) => new Promise(resolve => setTimeout(resolve, 1000))
+        .then(() => store(...args));
+  });
+  await page.keyboard.press('Escape');
+  check(await importFiles(page, otherPair) === leave, 'import during a save is refused');
+  await until(page, st => st.keys === st.keysAtInputWait, null, 'the menu after the save');
+  const after = (await savedBytes(page)).split('|').map(t => t.split(',').length);
+  check(after[0] === 2 * 58 && after[1] === 2 * 1536, `both games are saved after the refused imports (${after})`);
+  // On the menu the good pair replaces the games, once the player agrees.
+  session.answers.push(true);
+  check(await importFiles(page, otherPair) === 'Games imported.', 'import on the main menu is done');
+  const now = await savedBytes(page);
+  check(now === otherPair.map(f => Array.from(fs.readFileSync(f))).join('|'),
+        'the imported files are the chosen bytes');
+  await session.context.close();
+}
+
 export async function keepTests() {
+  await importTests();
   const kept = replayVisits('kept', `${kPlay}keep\nwait\n`, kContinue);
 
   // Each way of leaving the page in a scored game keeps it.
@@ -118,8 +194,9 @@ export async function keepTests() {
     await hide(session.page);
     await hide(session.page, false);
     await runScript(session, tail, desktop, 'hidden and shown: played on');
+    const files = await exported(session.page);
     for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
-      const bytes = await exported(session.page, name === 'TAVIQ1.DAT' ? 'export-summary' : 'export-cubes');
+      const bytes = files[name] || Buffer.alloc(0);
       const want = fs.readFileSync(path.join(desktop, name));
       check(bytes.equals(want) && want.equals(fs.readFileSync(path.join(plain, name))),
             `hidden and shown: ${name} equals riddle-replay's, with or without the keep (${bytes.length} bytes)`);

@@ -33,10 +33,10 @@ try {
     saved = replay(text, 'save');
     const session = await openPage();
     await runScript(session, text, saved.dir, 'save and reload');
-    for (const [id, name] of [['export-summary', 'TAVIQ1.DAT'], ['export-cubes', 'TAVIQ2.DAT']]) {
-      const bytes = await exported(session.page, id);
-      check(bytes.equals(fs.readFileSync(path.join(saved.dir, name))),
-            `exported ${name} equals the desktop's (${bytes.length} bytes)`);
+    const files = await exported(session.page);
+    for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
+      check(files[name] && files[name].equals(fs.readFileSync(path.join(saved.dir, name))),
+            `exported ${name} equals the desktop's (${files[name] && files[name].length} bytes)`);
     }
     await session.context.close();
   }

@@ -28,6 +28,8 @@ void page_store_files_now();
 void page_offer_keep(int offered);
 // 1 when the page, hidden or going away, asked for the game to be kept; the request is taken.
 int page_take_keep_request();
+// Whether the saved-game files are free for the page's import to replace (1) or not (0).
+void page_files_free(int free);
 // Tells the page the game has ended with `status`; the page offers to start again.
 void page_game_ended(int status);
 }

@@ -80,69 +80,17 @@
     if (result & kQueued) wakeGame();
   }, true);
 
-  // `stored` once the browser keeps the games.
-  let stored = false;
-  const path = name => `${kSavesDirectory}/${name}`;
-  function readSaved(name) {
-    try {
-      return FS.readFile(path(name));
-    } catch (error) {
-      return null;
-    }
+  // Once a game is saved, the browser is asked to keep the storage when it runs short of space.
+  let persistenceAsked = false;
+  function keepStorage() {
+    const summary = riddleStorage.read(kSavesDirectory, kFiles[0]);
+    if (persistenceAsked || !navigator.storage || !navigator.storage.persist || !summary || !summary.length)
+      return;
+    persistenceAsked = true;
+    navigator.storage.persisted().then(kept => kept || navigator.storage.persist()).then(kept => {
+      if (!kept) note('The browser may clear the saved games when it runs short of space: it declined to keep them for good.');
+    }, () => {});
   }
-
-  // Export: each link gets the file's current bytes when it is clicked.
-  [['export-summary', kFiles[0]], ['export-cubes', kFiles[1]]].forEach(([id, name]) => {
-    document.getElementById(id).addEventListener('click', event => {
-      const link = event.currentTarget;
-      const bytes = readSaved(name);
-      if (!bytes) {
-        event.preventDefault();
-        note(`No ${name} yet: there are no saved games.`);
-        return;
-      }
-      if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-      setTimeout(() => link.blur(), 0);
-    });
-  });
-
-  // Import: both files at once, replacing the games here only when the player agrees. The cube
-  // file is put in place before the summary file, as a save does; the game checks every game it
-  // loads, imported or not.
-  const importFiles = document.getElementById('import-files');
-  document.getElementById('import').addEventListener('click', event => {
-    event.currentTarget.blur();
-    importFiles.click();
-  });
-  importFiles.addEventListener('change', async () => {
-    const chosen = {};
-    for (const file of importFiles.files) chosen[file.name.toUpperCase()] = file;
-    importFiles.value = '';
-    if (!chosen[kFiles[0]] || !chosen[kFiles[1]]) {
-      note(`Choose both ${kFiles[0]} and ${kFiles[1]} to import.`);
-      return;
-    }
-    const here = readSaved(kFiles[0]);
-    if (here && here.length > 0 &&
-        !window.confirm('Importing replaces the games saved in this browser.\n\nReplace them?')) {
-      note('Nothing imported.');
-      return;
-    }
-    const bytes = await Promise.all(kFiles.map(async name =>
-      new Uint8Array(await chosen[name].arrayBuffer())));
-    for (const i of [1, 0]) {
-      const stage = path(kFiles[i].replace('.DAT', '.NEW'));
-      FS.writeFile(stage, bytes[i]);
-      FS.rename(stage, path(kFiles[i]));
-    }
-    try {
-      await riddleStorage.store(kSavesDirectory);
-      note(stored ? 'Games imported.' : 'Games imported for this visit only.');
-    } catch (error) {
-      note('Games imported for this visit only: the browser refused to keep them.');
-    }
-  });
 
   document.getElementById('again').addEventListener('click', () => location.reload());
 
@@ -164,6 +112,7 @@
     wake: null,
     keepOffered: false,
     keepRequested: false,
+    filesFree: false,
     putPixels(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
@@ -205,7 +154,6 @@
           FS.syncfs(true, error => (error ? reject(error) : resolve()));
         });
         riddleStorage.loaded(directory);
-        stored = true;
         return true;
       } catch (error) {
         // Refused: an ordinary directory in memory, whose flushes store nothing.
@@ -217,6 +165,7 @@
     async storeFiles() {
       try {
         await riddleStorage.store(kSavesDirectory);
+        keepStorage();
         return true;
       } catch (error) {
         return false;

@@ -35,6 +35,9 @@ mergeInto(LibraryManager.library, {
   page_take_keep_request: function() {
     return Module.riddle.takeKeepRequest() ? 1 : 0;
   },
+  page_files_free: function(free) {
+    Module.riddle.filesFree = free !== 0;
+  },
   page_game_ended: function(status) {
     Module.riddle.gameEnded(status);
   },

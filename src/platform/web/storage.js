@@ -23,6 +23,15 @@ var riddleStorage = (() => {
       .filter(path => FS.isFile(FS.stat(path).mode));
 
   return {
+    // The bytes of file `name` of the directory; null when there is none.
+    read(directory, name) {
+      try {
+        return FS.readFile(`${directory}/${name}`);
+      } catch (error) {
+        return null;
+      }
+    },
+
     // After IDBFS has loaded the directory: the storage holds what the directory does.
     loaded(directory) {
       held = new Set(files(directory));

@@ -68,6 +68,10 @@ void WebPlatform::offer_keep(bool scored_game_in_play) {
     page_offer_keep(scored_game_in_play ? 1 : 0);
 }
 
+void WebPlatform::files_free(bool free) {
+    page_files_free(free ? 1 : 0);
+}
+
 void WebPlatform::sleep_ms(int ms) {
     present();
     emscripten_sleep(static_cast<unsigned>(ms));

@@ -22,6 +22,7 @@ class WebPlatform final : public Platform {
     bool ask_yes_no(const std::string& title, const std::string& text) override;
     bool quit_requested() override { return false; }
     void offer_keep(bool scored_game_in_play) override;
+    void files_free(bool free) override;
     // Stores the files of the working directory in the browser's storage; the first refusal
     // gets the failure report, and the games then live in memory for this visit. A save of a
     // game being kept does not wait: the page may be gone before the store would report.
