@@ -1,11 +1,6 @@
 #include "saves/record_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -14,221 +9,11 @@ namespace riddle {
 
 namespace {
 
-FaultHook& fault_hook() {
-    static FaultHook hook;
-    return hook;
-}
-
-// The errno value the hook injects for this step, or 0.
-int injected(FileStep step, const std::string& name) {
-    const FaultHook& hook = fault_hook();
-    return hook ? hook(step, name) : 0;
-}
-
-FileError failure(int err, int otherwise, const char* doing, const std::string& name) {
-    const bool full = err == ENOSPC || err == EDQUOT || err == EFBIG;
-    return FileError{full ? kDiskFull : otherwise, std::string(doing) + " " + name};
-}
-
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports whether the close succeeded.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
-
-// The failure of a name taken by something that is not a regular file.
-constexpr int kNotRegular = EINVAL;
-
-// Returns 0 or the errno value of the failure. Only a regular file (or a missing one, with
-// O_CREAT) is opened: a FIFO, device or socket of that name is refused without opening it, and
-// the open does not block should one take the name in between (with O_NONBLOCK, which regular
-// files ignore).
-int open_file(const std::string& name, int flags, int& fd) {
-    fd = -1;
-    const int err = injected(FileStep::Open, name);
-    if (err != 0) return err;
-    struct stat info {};
-    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return kNotRegular;
-    fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) return errno;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        fd = -1;
-        return kNotRegular;
-    }
-    return 0;
-}
-
-// Reads up to out.size() bytes from `offset`; what lies past the end of the file stays as it is.
-FileResult read_at(int fd, const std::string& name, std::uint64_t offset, Bytes& out) {
-    std::size_t done = 0;
-    while (done < out.size()) {
-        int err = injected(FileStep::Read, name);
-        ssize_t got = -1;
-        if (err == 0) {
-            got = ::pread(fd, out.data() + done, out.size() - done,
-                          static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) err = errno;
-        }
-        if (err != 0) return failure(err, kDeviceIoError, "reading", name);
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    return std::nullopt;
-}
-
-// Opens for reading; `fd` stays -1 when the file is missing and may stay so.
-FileResult open_for_reading(const std::string& name, bool create, int& fd) {
-    const int err = open_file(name, O_RDONLY | (create ? O_CREAT : 0), fd);
-    if (err == 0 || (err == ENOENT && !create)) return std::nullopt;
-    return failure(err, kPathFileAccessError, "opening", name);
-}
-
-// Opens for reading as open_for_reading does and takes the file's size (0 when it is missing).
-FileResult open_sized(const std::string& name, bool create, int& fd, std::uint64_t& size) {
-    size = 0;
-    if (FileResult err = open_for_reading(name, create, fd)) return err;
-    if (fd < 0) return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int err = errno;
-        ::close(fd);
-        fd = -1;
-        return failure(err, kDeviceIoError, "reading", name);
-    }
-    size = static_cast<std::uint64_t>(info.st_size);
-    return std::nullopt;
-}
-
-// A flush the file system does not support is no failure.
-bool synced(int fd) {
-    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
-}
-
-// Writes `length` bytes from `data` at `offset`.
-int write_at(int fd, const std::string& name, const std::uint8_t* data, std::size_t length,
-             std::uint64_t offset) {
-    std::size_t done = 0;
-    while (done < length) {
-        int err = injected(FileStep::Write, name);
-        if (err == 0) {
-            const ssize_t put =
-                ::pwrite(fd, data + done, length - done, static_cast<off_t>(offset + done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put < 0) err = errno;
-            if (put >= 0) done += static_cast<std::size_t>(put);
-        }
-        if (err != 0) return err;
-    }
-    return 0;
-}
-
-// The next stretch [data, hole) of `fd` at or after `at` that holds data (ENXIO: none). Where
-// the system cannot find holes (the web page's file system), the rest of the file.
-int next_data([[maybe_unused]] int fd, std::uint64_t at, [[maybe_unused]] std::uint64_t size,
-              off_t& data, off_t& hole) {
-#if defined(SEEK_DATA) && defined(SEEK_HOLE)
-    data = ::lseek(fd, static_cast<off_t>(at), SEEK_DATA);
-    if (data < 0) return errno;
-    hole = ::lseek(fd, data, SEEK_HOLE);
-    return hole < 0 ? errno : 0;
-#else
-    data = static_cast<off_t>(at);
-    hole = static_cast<off_t>(size);
-    return 0;
-#endif
-}
-
-// Copies what `source` holds from byte `from` on to the same place in `fd` (the stage), in
-// pieces of bounded size; holes stay holes, so a sparse file costs only what it stores.
-FileResult copy_tail(int fd, const std::string& stage, const std::string& source,
-                     std::uint64_t from) {
-    int raw = -1;
-    std::uint64_t size = 0;
-    if (FileResult err = open_sized(source, false, raw, size)) return err;
-    Descriptor in(raw);
-    if (size <= from) return std::nullopt;
-    Bytes piece;
-    for (std::uint64_t at = from; at < size;) {
-        off_t data = 0, hole = 0;
-        if (const int err = next_data(in.get(), at, size, data, hole)) {
-            if (err == ENXIO) break;  // only a hole is left
-            return failure(err, kDeviceIoError, "reading", source);
-        }
-        for (at = static_cast<std::uint64_t>(data); at < static_cast<std::uint64_t>(hole);) {
-            piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16,
-                                                 static_cast<std::uint64_t>(hole) - at),
-                         0);
-            if (FileResult err = read_at(in.get(), source, at, piece)) return err;
-            if (const int err = write_at(fd, stage, piece.data(), piece.size(), at))
-                return failure(err, kDeviceIoError, "writing", stage);
-            at += piece.size();
-        }
-    }
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0)
-        return failure(errno, kDeviceIoError, "writing", stage);
-    return std::nullopt;
-}
-
-// Writes `bytes` to `stage`, then, with a `tail` position, what `file` holds from there on.
-FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
-                       std::optional<std::uint64_t> tail) {
-    int raw = -1;
-    if (const int err = open_file(stage, O_WRONLY | O_CREAT | O_TRUNC, raw)) {
-        return failure(err, kPathFileAccessError, "opening", stage);
-    }
-    Descriptor fd(raw);
-    if (const int err = write_at(fd.get(), stage, bytes.data(), bytes.size(), 0))
-        return failure(err, kDeviceIoError, "writing", stage);
-    if (tail) {
-        if (FileResult err = copy_tail(fd.get(), stage, file, *tail)) return err;
-    }
-    int err = injected(FileStep::Sync, stage);
-    if (err == 0 && !synced(fd.get())) err = errno;
-    if (err == 0 && !fd.close()) err = errno;
-    if (err != 0) return failure(err, kDeviceIoError, "flushing", stage);
-    return std::nullopt;
-}
-
-FileResult rename_file(const std::string& from, const std::string& to) {
-    int err = injected(FileStep::Rename, to);
-    if (err == 0 && ::rename(from.c_str(), to.c_str()) != 0) err = errno;
-    if (err != 0) return failure(err, kPathFileAccessError, "renaming to", to);
-    return std::nullopt;
-}
-
-// Makes the renames in the working directory durable.
-FileResult sync_directory() {
-    const std::string here = ".";
-    int err = injected(FileStep::SyncDirectory, here);
-    if (err == 0) {
-        const int raw = ::open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (raw < 0) {
-            err = errno;
-        } else {
-            Descriptor fd(raw);
-            if (!synced(fd.get())) err = errno;
-        }
-    }
-    if (err != 0) return failure(err, kDeviceIoError, "flushing", "the working directory");
-    platform().files_flushed();
-    return std::nullopt;
+// Makes the renames durable and lets the platform keep the files (the web page stores them).
+FileResult flush_directory() {
+    FileResult err = sync_directory();
+    if (!err) platform().files_flushed();
+    return err;
 }
 
 // Best effort after a failure: the failure already reported is the one that counts.
@@ -240,46 +25,18 @@ void discard(const std::string& stage) {
 void put_back(const Replacement& file) {
     if (!write_stage(file.stage, file.old_bytes, file.file, file.tail) &&
         !rename_file(file.stage, file.file)) {
-        (void)sync_directory();
+        (void)flush_directory();
     }
     discard(file.stage);
 }
 
 }  // namespace
 
-void set_fault_hook(FaultHook hook) {
-    fault_hook() = std::move(hook);
-}
-
-FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
-                      bool create) {
-    out.assign(length, 0);
-    int raw = -1;
-    if (FileResult err = open_for_reading(name, create, raw)) return err;
-    if (raw < 0) return std::nullopt;
-    Descriptor fd(raw);
-    return read_at(fd.get(), name, offset, out);
-}
-
 FileResult read_whole(const std::string& name, Bytes& out, bool create) {
     out.clear();
     std::uint64_t size = 0;
     if (FileResult err = file_size(name, size, create)) return err;
     return read_range(name, 0, static_cast<std::size_t>(size), out, create);
-}
-
-FileResult file_size(const std::string& name, std::uint64_t& size, bool create) {
-    int raw = -1;
-    FileResult err = open_sized(name, create, raw, size);
-    const Descriptor fd(raw);
-    return err;
-}
-
-FileResult remove_if_present(const std::string& name) {
-    int err = injected(FileStep::Remove, name);
-    if (err == 0 && ::unlink(name.c_str()) != 0 && errno != ENOENT) err = errno;
-    if (err != 0) return failure(err, kPathFileAccessError, "removing", name);
-    return std::nullopt;
 }
 
 Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes) {
@@ -299,14 +56,14 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
         discard(second.stage);
         return err;
     }
-    err = sync_directory();
+    err = flush_directory();
     if (!err) err = rename_file(second.stage, second.file);
     if (err) {
         put_back(first);
         discard(second.stage);
         return err;
     }
-    return sync_directory();
+    return flush_directory();
 }
 
 bool report_if_failed(const FileResult& result, const std::string& routine) {

@@ -1,18 +1,17 @@
-// The record-file layer under the saved games: reads that give zero bytes past the end of a
-// file, and whole-file replacement through a temporary that is flushed and renamed over the old
-// file, so that a file on disk is always either its old or its new content.
+// The record files of the saved games: their names and record lengths, and replacing the pair
+// of files through temporaries that are flushed and renamed over the old files, so that a file
+// on disk is always either its old or its new content. The file operations themselves are
+// those of file_access.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "saves/file_access.h"
 
 namespace riddle {
-
-using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr std::size_t kSummaryLength = 58;
 inline constexpr std::size_t kCubeLength = 512;
@@ -27,34 +26,8 @@ inline const std::string kCubeStage = "TAVIQ2.NEW";
 inline const std::string kSummaryCleanUp = "PLUVEK.TMP";
 inline const std::string kCubeCleanUp = "QARNET.TMP";
 
-// A failed file operation: the failure report's error number and what was being done.
-struct FileError {
-    int number = 0;
-    std::string where;
-};
-using FileResult = std::optional<FileError>;
-
-// The operations a fault hook is asked about, one call per system call.
-enum class FileStep { Open, Read, Write, Sync, Rename, Remove, SyncDirectory };
-
-// Called before every file operation with the file's name: a non-zero errno value makes the
-// operation fail with it. A hook may also throw, which stops the work right there (tests use
-// it to simulate a program killed between two operations).
-using FaultHook = std::function<int(FileStep step, const std::string& name)>;
-void set_fault_hook(FaultHook hook);
-
-// `length` bytes from `offset` into `out`; bytes beyond the end of the file read as zero. A
-// missing file reads as empty and, with `create`, is created empty.
-FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
-                      bool create);
 // The whole file into `out` (a missing file as with read_range).
 FileResult read_whole(const std::string& name, Bytes& out, bool create);
-
-// The file's size in bytes (a missing file as with read_range).
-FileResult file_size(const std::string& name, std::uint64_t& size, bool create);
-
-// Removes the file; a file that is not there is no failure.
-FileResult remove_if_present(const std::string& name);
 
 // `bytes` placed at byte `offset` of `old`, zero-filling any gap: what writing records there
 // leaves in a file that held `old`.

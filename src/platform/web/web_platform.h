@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/frame.h"
 #include "platform/platform.h"
 
 namespace riddle {
@@ -14,7 +15,9 @@ class WebPlatform final : public Platform {
     // Input: yields until a key is queued or the page asks for the scored game in play to be
     // kept (then throws KeepRequested). Pause: only shows the frame.
     void wait_point(WaitKind kind) override;
-    void sleep_ms(int ms) override;
+    std::int64_t monotonic_ms() override;
+    // Shows the frame and yields to the browser once, for the whole sleep.
+    void sleep_until(std::int64_t deadline_ms) override;
     LocalTime now() override;
     // Web Audio, once the player has pressed a key (browsers allow sound only after one).
     void tone() override;
@@ -40,8 +43,7 @@ class WebPlatform final : public Platform {
     // Draws the frame buffer on the canvas when it changed since the last time.
     void present();
 
-    std::uint64_t presented_version_ = 0;
-    bool presented_once_ = false;
+    FrameWatch watch_;
     bool storage_ok_ = false;
     bool keeping_ = false;  // from a KeepRequested thrown to the next wait point
 };

@@ -1,0 +1,58 @@
+// The file operations under the record files, one implementation per system: reads that give
+// zero bytes past the end of a file, sizes, and staging a file's new content beside it, flushed,
+// to be renamed over it. Names are paths as the game gives them (relative to the working
+// directory); failures come back as the failure report's error numbers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace riddle {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A failed file operation: the failure report's error number and what was being done.
+struct FileError {
+    int number = 0;
+    std::string where;
+};
+using FileResult = std::optional<FileError>;
+
+// The operations a fault hook is asked about, one call per system call.
+enum class FileStep { Open, Read, Write, Sync, Rename, Remove, SyncDirectory };
+
+// Called before every file operation with the file's name: a non-zero errno value makes the
+// operation fail with it. A hook may also throw, which stops the work right there (tests use
+// it to simulate a program killed between two operations).
+using FaultHook = std::function<int(FileStep step, const std::string& name)>;
+void set_fault_hook(FaultHook hook);
+
+// For the implementations: the errno value the hook injects before `step` on `name`, or 0.
+int injected_fault(FileStep step, const std::string& name);
+
+// `length` bytes from `offset` into `out`; bytes beyond the end of the file read as zero. A
+// missing file reads as empty and, with `create`, is created empty.
+FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
+                      bool create);
+
+// The file's size in bytes (a missing file as with read_range).
+FileResult file_size(const std::string& name, std::uint64_t& size, bool create);
+
+// Removes the file; a file that is not there is no failure.
+FileResult remove_if_present(const std::string& name);
+
+// Writes `bytes` to `stage` (created or emptied first) and, with a `tail` position, what `file`
+// holds from there on, at the same place and without filling its holes; then flushes `stage`.
+FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
+                       std::optional<std::uint64_t> tail);
+
+// Renames `from` over `to`, replacing it as one step.
+FileResult rename_file(const std::string& from, const std::string& to);
+
+// Makes the renames in the working directory durable.
+FileResult sync_directory();
+
+}  // namespace riddle

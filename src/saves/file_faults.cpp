@@ -1,0 +1,23 @@
+#include "saves/file_access.h"
+
+namespace riddle {
+
+namespace {
+
+FaultHook& fault_hook() {
+    static FaultHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void set_fault_hook(FaultHook hook) {
+    fault_hook() = std::move(hook);
+}
+
+int injected_fault(FileStep step, const std::string& name) {
+    const FaultHook& hook = fault_hook();
+    return hook ? hook(step, name) : 0;
+}
+
+}  // namespace riddle
