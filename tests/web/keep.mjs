@@ -146,7 +146,32 @@ async function importTests() {
   await session.context.close();
 }
 
+// Two tabs on one browser's storage: the second says the games are in use and waits, reading
+// and writing nothing, until the first is closed; then it starts with the games the first saved.
+async function twoTabsTests() {
+  const play = `${kPlay}key Esc\nwait\n`;
+  const desktop = replayVisits('tabs', play, kContinue);
+  const session = await openPage();
+  await runScript(session, kPlay, desktop, 'two tabs: the first');
+  const first = session.page;
+  const second = await session.context.newPage();
+  await second.goto(`${origin}/index.html`);
+  await second.waitForFunction(() => document.getElementById('note').textContent !== '');
+  const said = await second.textContent('#note');
+  await first.keyboard.press('Escape');
+  await until(first, st => st.keys === st.keysAtInputWait, null, 'the first tab saves');
+  const waited = await second.evaluate(() => ({frames: riddleStatus.frames, dirs: FS.readdir('/')}));
+  check(said === 'The saved games are in use in another tab of this browser. This tab starts when that one is closed.' &&
+            waited.frames === 0 && !waited.dirs.includes('saves'),
+        `a second tab says the games are in use and waits (${JSON.stringify(said)}, ${JSON.stringify(waited)})`);
+  await first.close({runBeforeUnload: true});
+  session.page = second;
+  await runScript(session, kContinue, desktop, 'two tabs: the second, once the first is closed');
+  await session.context.close();
+}
+
 export async function keepTests() {
+  await twoTabsTests();
   await importTests();
   const kept = replayVisits('kept', `${kPlay}keep\nwait\n`, kContinue);
 

@@ -146,6 +146,10 @@
       ++status.tones;
     },
     async openStorage(directory) {
+      // A second tab waits: it neither reads nor writes the games another tab plays with.
+      await riddleStorage.own(() => note('The saved games are in use in another tab of this browser. ' +
+                                         'This tab starts when that one is closed.'));
+      note('');
       FS.mkdir(directory);
       FS.mount(IDBFS, {}, directory);
       Module.riddle.running = true;

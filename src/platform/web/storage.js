@@ -23,6 +23,29 @@ var riddleStorage = (() => {
       .filter(path => FS.isFile(FS.stat(path).mode));
 
   return {
+    // Resolves once this page owns the saved games: one page at a time, through a Web Lock held
+    // for the page's life (the browser lets it go when the tab is closed or its process dies).
+    // `waiting` is called first when another page owns them.
+    own(waiting) {
+      if (!navigator.locks) return Promise.resolve();
+      const name = 'twisting-riddle saved games';
+      const forever = () => new Promise(() => {});
+      return new Promise(resolve => {
+        navigator.locks.request(name, {ifAvailable: true}, lock => {
+          if (lock) {
+            resolve();
+            return forever();
+          }
+          waiting();
+          navigator.locks.request(name, () => {
+            resolve();
+            return forever();
+          });
+          return null;
+        });
+      });
+    },
+
     // The bytes of file `name` of the directory; null when there is none.
     read(directory, name) {
       try {
