@@ -154,12 +154,12 @@ async function twoTabsTests() {
   const session = await openPage();
   await runScript(session, kPlay, desktop, 'two tabs: the first');
   const first = session.page;
+  await first.keyboard.press('Escape');
+  await until(first, st => st.keys === st.keysAtInputWait, null, 'the first tab saves');
   const second = await session.context.newPage();
   await second.goto(`${origin}/index.html`);
   await second.waitForFunction(() => document.getElementById('note').textContent !== '');
   const said = await second.textContent('#note');
-  await first.keyboard.press('Escape');
-  await until(first, st => st.keys === st.keysAtInputWait, null, 'the first tab saves');
   const waited = await second.evaluate(() => ({frames: riddleStatus.frames, dirs: FS.readdir('/')}));
   check(said === 'The saved games are in use in another tab of this browser. This tab starts when that one is closed.' &&
             waited.frames === 0 && !waited.dirs.includes('saves'),

@@ -52,10 +52,13 @@ try {
     await page.waitForFunction(() => document.getElementById('note').textContent !== '');
     check(await page.textContent('#note') === 'Games imported.', 'the files import');
     await runScript(session, scriptOf('continue.script'), saved.dir, 'imported');
+    // Imports replace games only on the title or the main menu: Esc leaves the game first.
+    await page.keyboard.press('Escape');
+    await until(page, st => st.keys === st.keysAtInputWait, null, 'the menu');
     await page.evaluate(() => { document.getElementById('note').textContent = ''; });
     await page.setInputFiles('#import-files', files);
     await page.waitForFunction(() => document.getElementById('note').textContent !== '');
-    check(session.boxes.at(-1).includes('Replace them?') &&
+    check(session.boxes.length > 0 && session.boxes.at(-1).includes('Replace them?') &&
               await page.textContent('#note') === 'Nothing imported.',
           'importing over saved games asks first and keeps them on No');
     await session.context.close();
