@@ -230,9 +230,16 @@ export async function runScript(session, scriptText, replayDir, label, input = k
   }
 }
 
-export async function exported(page, id) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${id}`)]);
-  return fs.readFileSync(await download.path());
+// Export saved games: the two files it downloads, by name.
+export async function exported(page) {
+  const downloads = [];
+  page.on('download', download => downloads.push(download));
+  await page.click('#export');
+  for (let i = 0; i < 100 && downloads.length < 2; ++i) await new Promise(r => setTimeout(r, 50));
+  const files = {};
+  for (const download of downloads)
+    files[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  return files;
 }
 
 export const scriptOf = name => fs.readFileSync(path.join(here, name), 'utf8');
