@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,10 +45,18 @@ FileResult file_size(const std::string& name, std::uint64_t& size, bool create);
 // Removes the file; a file that is not there is no failure.
 FileResult remove_if_present(const std::string& name);
 
-// Writes `bytes` to `stage` (created or emptied first) and, with a `tail` position, what `file`
-// holds from there on, at the same place and without filling its holes; then flushes `stage`.
+// Bytes [from, end) of a file (as far as it reaches), copied to byte `to` on of a new file.
+struct TailCopy {
+    std::uint64_t from = 0;
+    std::uint64_t to = 0;
+    std::uint64_t end = std::numeric_limits<std::uint64_t>::max();
+};
+
+// Writes `bytes` to `stage` (created or emptied first) and, with a `tail`, what `file` holds
+// there, without filling its holes (the stage ends where the copied bytes end); then flushes
+// `stage`.
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
-                       std::optional<std::uint64_t> tail);
+                       std::optional<TailCopy> tail);
 
 // Renames `from` over `to`, replacing it as one step.
 FileResult rename_file(const std::string& from, const std::string& to);

@@ -142,33 +142,34 @@ int next_data([[maybe_unused]] int fd, std::uint64_t at, [[maybe_unused]] std::u
 #endif
 }
 
-// Copies what `source` holds from byte `from` on to the same place in `fd` (the stage), in
-// pieces of bounded size; holes stay holes, so a sparse file costs only what it stores.
+// Copies what `source` holds in [tail.from, tail.end) to `fd` (the stage) from byte tail.to on,
+// in pieces of bounded size; holes stay holes, so a sparse file costs only what it stores.
 FileResult copy_tail(int fd, const std::string& stage, const std::string& source,
-                     std::uint64_t from) {
+                     const TailCopy& tail) {
     int raw = -1;
     std::uint64_t size = 0;
     if (FileResult err = open_sized(source, false, raw, size)) return err;
     Descriptor in(raw);
-    if (size <= from) return std::nullopt;
+    const std::uint64_t end = std::min(size, tail.end);
+    if (end <= tail.from) return std::nullopt;
     Bytes piece;
-    for (std::uint64_t at = from; at < size;) {
+    for (std::uint64_t at = tail.from; at < end;) {
         off_t data = 0, hole = 0;
         if (const int err = next_data(in.get(), at, size, data, hole)) {
             if (err == ENXIO) break;  // only a hole is left
             return failure(err, kDeviceIoError, "reading", source);
         }
-        for (at = static_cast<std::uint64_t>(data); at < static_cast<std::uint64_t>(hole);) {
-            piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16,
-                                                 static_cast<std::uint64_t>(hole) - at),
-                         0);
+        const std::uint64_t stop = std::min(static_cast<std::uint64_t>(hole), end);
+        for (at = static_cast<std::uint64_t>(data); at < stop;) {
+            piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16, stop - at), 0);
             if (FileResult err = read_at(in.get(), source, at, piece)) return err;
-            if (const int err = write_at(fd, stage, piece.data(), piece.size(), at))
+            if (const int err =
+                    write_at(fd, stage, piece.data(), piece.size(), at - tail.from + tail.to))
                 return failure(err, kDeviceIoError, "writing", stage);
             at += piece.size();
         }
     }
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0)
+    if (::ftruncate(fd, static_cast<off_t>(end - tail.from + tail.to)) != 0)
         return failure(errno, kDeviceIoError, "writing", stage);
     return std::nullopt;
 }
@@ -176,7 +177,7 @@ FileResult copy_tail(int fd, const std::string& stage, const std::string& source
 }  // namespace
 
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
-                       std::optional<std::uint64_t> tail) {
+                       std::optional<TailCopy> tail) {
     int raw = -1;
     if (const int err = open_file(stage, O_WRONLY | O_CREAT | O_TRUNC, raw)) {
         return failure(err, kPathFileAccessError, "opening", stage);

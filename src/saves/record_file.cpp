@@ -23,7 +23,10 @@ void discard(const std::string& stage) {
 
 // Gives a replaced file its old content again (best effort, like discard).
 void put_back(const Replacement& file) {
-    if (!write_stage(file.stage, file.old_bytes, file.file, file.tail) &&
+    // The file in place holds the new content: its tail goes back where it was.
+    std::optional<TailCopy> tail;
+    if (file.tail) tail = TailCopy{file.tail->to, file.tail->from};
+    if (!write_stage(file.stage, file.old_bytes, file.file, tail) &&
         !rename_file(file.stage, file.file)) {
         (void)flush_directory();
     }

@@ -33,15 +33,15 @@ FileResult read_whole(const std::string& name, Bytes& out, bool create);
 // leaves in a file that held `old`.
 Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes);
 
-// New content for one file, staged in `stage` (a name in the same directory). With a `tail`
-// position, the bytes are the file's content before that position only, and the file's bytes
-// from there on (the same in the old and the new content) are copied from the file itself.
+// New content for one file, staged in `stage` (a name in the same directory). With a `tail`,
+// the bytes are the new content before tail.to only, and the rest is copied from the file
+// itself (the same bytes in the old and the new content, moved by tail.to - tail.from).
 struct Replacement {
     std::string file;
     std::string stage;
     Bytes old_bytes;
     Bytes new_bytes;
-    std::optional<std::uint64_t> tail = std::nullopt;
+    std::optional<TailCopy> tail = std::nullopt;
 };
 
 // Replaces two files as one change: both stages are written and flushed, then `first` and

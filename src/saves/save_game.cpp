@@ -53,9 +53,11 @@ void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITE
     // The cube records go first, so that the summary never names cube records that are not
     // on disk yet.
     const Replacement cube_file{kCubeFile, kCubeStage, cube,
-                                overlay(cube, game * kCubeBytes, faces), cube_end};
+                                overlay(cube, game * kCubeBytes, faces),
+                                TailCopy{cube_end, cube_end}};
     const Replacement summary_file{kSummaryFile, kSummaryStage, summary,
-                                   overlay(summary, game * kSummaryLength, record), summary_end};
+                                   overlay(summary, game * kSummaryLength, record),
+                                   TailCopy{summary_end, summary_end}};
     report_if_failed(replace_pair(cube_file, summary_file), routine);
 }
 
