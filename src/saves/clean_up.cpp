@@ -37,9 +37,7 @@ void copy_cube_records(const Bytes& cube, int i, Bytes& out) {
 }  // namespace
 
 FileResult delete_saved_game(int position) {
-    // Leftovers of an interrupted clean-up must not end up behind the copied records.
-    if (FileResult err = remove_if_present(kSummaryCleanUp)) return err;
-    if (FileResult err = remove_if_present(kCubeCleanUp)) return err;
+    if (FileResult err = settle_saved_games()) return err;
     std::uint64_t size = 0;
     if (FileResult err = file_size(kSummaryFile, size, false)) return err;
     const std::uint64_t count = size / kSummaryLength;
@@ -67,15 +65,9 @@ FileResult delete_saved_game(int position) {
     const auto behind = [&](std::uint64_t length) {
         return TailCopy{rewritten * length, (rewritten - 1) * length, count * length};
     };
-    // The summary file is replaced first. Between the two renames the new summary then names
-    // only cube records that exist (the old cube file holds at least as many games), and the
-    // games before the deleted one are exact; the games behind it meet their new cube records
-    // with the second rename. The other order would leave the old summary naming a last game
-    // whose cube records are gone. No order keeps the games behind the deleted one paired with
-    // their own cube records in that moment: the renumbering moves them in both files.
     return replace_pair(
-        Replacement{kSummaryFile, kSummaryCleanUp, summary, new_summary, behind(kSummaryLength)},
-        Replacement{kCubeFile, kCubeCleanUp, cube, new_cube, behind(kCubeBytes)});
+        Replacement{kSummaryFile, kSummaryCleanUp, new_summary, behind(kSummaryLength)},
+        Replacement{kCubeFile, kCubeCleanUp, new_cube, behind(kCubeBytes)});
 }
 
 void DEETASEIRI(std::int16_t& MDRI) {

@@ -54,14 +54,28 @@ struct TailCopy {
 
 // Writes `bytes` to `stage` (created or emptied first) and, with a `tail`, what `file` holds
 // there, without filling its holes (the stage ends where the copied bytes end); then flushes
-// `stage`.
+// `stage`. Where `file` exists the stage takes its permissions, and a read-only `file` is
+// refused with nothing written.
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
                        std::optional<TailCopy> tail);
 
-// Renames `from` over `to`, replacing it as one step.
-FileResult rename_file(const std::string& from, const std::string& to);
+// Renames `from` over `to`, replacing it as one step; a missing `from` is no failure (it has
+// been renamed already).
+FileResult rename_if_present(const std::string& from, const std::string& to);
 
-// Makes the renames in the working directory durable.
-FileResult sync_directory();
+// Makes the renames in the directory that holds `file` durable.
+FileResult sync_directory(const std::string& file);
+
+// The file `name` in the directory that holds `file`.
+std::string beside(const std::string& file, const std::string& name);
+
+// The file that writing `name` replaces: where `name` is a symbolic link, the file it finally
+// points to (which need not exist yet), otherwise `name` itself.
+FileResult link_target(const std::string& name, std::string& target);
+
+// Locks the directory of `lock_file` for this program, for the rest of its life (the system
+// releases the lock however the program ends), creating the file if needed. `in_use`: another
+// program holds it, and nothing has been taken.
+FileResult lock_directory(const std::string& lock_file, bool& in_use);
 
 }  // namespace riddle

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,11 +179,18 @@ FileResult copy_tail(int fd, const std::string& stage, const std::string& source
 
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
                        std::optional<TailCopy> tail) {
+    // The new file keeps the old one's permissions; a file made read-only is not replaced.
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
+    if (replacing && ((old.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
+        return failure(EACCES, kPathFileAccessError, "replacing the read-only file", file);
     int raw = -1;
     if (const int err = open_file(stage, O_WRONLY | O_CREAT | O_TRUNC, raw)) {
         return failure(err, kPathFileAccessError, "opening", stage);
     }
     Descriptor fd(raw);
+    if (replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        return failure(errno, kPathFileAccessError, "opening", stage);
     if (const int err = write_at(fd.get(), stage, bytes.data(), bytes.size(), 0))
         return failure(err, kDeviceIoError, "writing", stage);
     if (tail) {
@@ -195,18 +203,21 @@ FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::
     return std::nullopt;
 }
 
-FileResult rename_file(const std::string& from, const std::string& to) {
+FileResult rename_if_present(const std::string& from, const std::string& to) {
     int err = injected_fault(FileStep::Rename, to);
-    if (err == 0 && ::rename(from.c_str(), to.c_str()) != 0) err = errno;
+    if (err == 0 && ::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) err = errno;
     if (err != 0) return failure(err, kPathFileAccessError, "renaming to", to);
     return std::nullopt;
 }
 
-FileResult sync_directory() {
-    const std::string here = ".";
-    int err = injected_fault(FileStep::SyncDirectory, here);
+FileResult sync_directory(const std::string& file) {
+    const std::string::size_type slash = file.rfind('/');
+    const std::string directory = slash == std::string::npos ? "."
+                                  : slash == 0               ? "/"
+                                                             : file.substr(0, slash);
+    int err = injected_fault(FileStep::SyncDirectory, directory);
     if (err == 0) {
-        const int raw = ::open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int raw = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (raw < 0) {
             err = errno;
         } else {
@@ -214,7 +225,55 @@ FileResult sync_directory() {
             if (!synced(fd.get())) err = errno;
         }
     }
-    if (err != 0) return failure(err, kDeviceIoError, "flushing", "the working directory");
+    if (err != 0) return failure(err, kDeviceIoError, "flushing the directory of", file);
+    return std::nullopt;
+}
+
+std::string beside(const std::string& file, const std::string& name) {
+    const std::string::size_type slash = file.rfind('/');
+    return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
+}
+
+FileResult link_target(const std::string& name, std::string& target) {
+    target = name;
+    // As many links as the system follows when it opens a file.
+    for (int links = 0; links < 40; ++links) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) {
+            if (errno == ENOENT) return std::nullopt;
+            return failure(errno, kPathFileAccessError, "opening", name);
+        }
+        if (!S_ISLNK(info.st_mode)) return std::nullopt;
+        std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size())
+            return failure(length < 0 ? errno : EIO, kPathFileAccessError, "opening", name);
+        link.resize(static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : beside(target, link);
+    }
+    return failure(ELOOP, kPathFileAccessError, "opening", name);
+}
+
+FileResult lock_directory(const std::string& lock_file, bool& in_use) {
+    in_use = false;
+#ifndef __EMSCRIPTEN__  // the web page has one tab at a time by the page's own lock
+    int raw = -1;
+    if (const int err = open_file(lock_file, O_RDWR | O_CREAT, raw))
+        return failure(err, kPathFileAccessError, "opening", lock_file);
+    // Kept open for the program's life: the system releases the lock when the program ends,
+    // however it ends.
+    if (::flock(raw, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(raw);
+        if (err == EWOULDBLOCK) {
+            in_use = true;
+            return std::nullopt;
+        }
+        return failure(err, kPathFileAccessError, "locking", lock_file);
+    }
+#else
+    (void)lock_file;
+#endif
     return std::nullopt;
 }
 
