@@ -74,8 +74,9 @@ std::string beside(const std::string& file, const std::string& name);
 FileResult link_target(const std::string& name, std::string& target);
 
 // Locks the directory of `lock_file` for this program, for the rest of its life (the system
-// releases the lock however the program ends), creating the file if needed. `in_use`: another
-// program holds it, and nothing has been taken.
+// releases the lock however the program ends), creating the file if needed. One lock at a time:
+// locking another file releases the one held; locking the same file again changes nothing.
+// `in_use`: another program holds it, and nothing has been taken.
 FileResult lock_directory(const std::string& lock_file, bool& in_use);
 
 }  // namespace riddle

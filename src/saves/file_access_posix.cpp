@@ -257,11 +257,17 @@ FileResult link_target(const std::string& name, std::string& target) {
 FileResult lock_directory(const std::string& lock_file, bool& in_use) {
     in_use = false;
 #ifndef __EMSCRIPTEN__  // the web page has one tab at a time by the page's own lock
+    // The lock held, kept open for the program's life: the system releases it when the program
+    // ends, however it ends. Taken again for the same file, it is the same lock.
+    static int held = -1;
+    struct stat wanted {
+    }, mine{};
+    if (held >= 0 && ::stat(lock_file.c_str(), &wanted) == 0 && ::fstat(held, &mine) == 0 &&
+        wanted.st_dev == mine.st_dev && wanted.st_ino == mine.st_ino)
+        return std::nullopt;
     int raw = -1;
     if (const int err = open_file(lock_file, O_RDWR | O_CREAT, raw))
         return failure(err, kPathFileAccessError, "opening", lock_file);
-    // Kept open for the program's life: the system releases the lock when the program ends,
-    // however it ends.
     if (::flock(raw, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(raw);
@@ -271,6 +277,8 @@ FileResult lock_directory(const std::string& lock_file, bool& in_use) {
         }
         return failure(err, kPathFileAccessError, "locking", lock_file);
     }
+    if (held >= 0) ::close(held);
+    held = raw;
 #else
     (void)lock_file;
 #endif

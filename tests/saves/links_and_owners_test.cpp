@@ -123,6 +123,7 @@ TEST_F(LinksAndOwnersTest, SavedGamesInUseElsewhereAreLeftAlone) {
     ::close(other);
     EXPECT_TRUE(own_saved_games());
     EXPECT_FALSE(fs::exists(kCommitMark));
+    EXPECT_TRUE(own_saved_games()) << "a program that owns them owns them again";
     EXPECT_TRUE(backend.log_lines().empty());
     // This program holds it now: another open of the lock file cannot take it.
     const int again = ::open(kLockFile.c_str(), O_RDWR | O_CLOEXEC);
