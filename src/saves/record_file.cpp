@@ -35,6 +35,7 @@ FileResult flush_directory(const std::string& file) {
     return err;
 }
 
+// Where the rename of `stage` over `file` takes place.
 FileResult locate(const std::string& file, const std::string& stage, Rename& rename) {
     rename.file = file;
     rename.stage = stage;
@@ -53,8 +54,8 @@ Bytes mark_text(const Commit& commit) {
     return Bytes(text.begin(), text.end());
 }
 
-// The commit a mark names; false for anything but the two renames of a save or a clean-up
-// (a mark cut short by the program's end, say).
+// The commit a mark names; `named` stays false for anything but the two renames of a save or
+// a clean-up (a mark cut short by the program's end, say).
 FileResult read_mark(const Bytes& mark, Commit& commit, bool& named) {
     named = false;
     const std::string text(mark.begin(), mark.end());
@@ -134,9 +135,15 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
 }
 
 FileResult settle_saved_games() {
+    std::uint64_t size = 0;
+    if (FileResult err = file_size(kCommitMark, size, false)) return err;
+    if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
+    // A mark names two renames in a few dozen bytes; anything longer is not one.
+    constexpr std::uint64_t kLongestMark = 256;
     Bytes mark;
-    if (FileResult err = read_whole(kCommitMark, mark, false)) return err;
-    if (mark.empty()) return std::nullopt;  // no mark, or one cut short before its first byte
+    if (size <= kLongestMark) {
+        if (FileResult err = read_range(kCommitMark, 0, size, mark, false)) return err;
+    }
     Commit commit;
     bool named = false;
     if (FileResult err = read_mark(mark, commit, named)) return err;
