@@ -43,6 +43,17 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
     return text + ").\n";
 }
 
+// Writes `text` to `out` and flushes it: 0, or 1 with one line on `err` when the output cannot
+// be written (a full disk, a closed pipe).
+int print(std::ostream& out, std::ostream& err, const std::string& text) {
+    errno = 0;
+    out << text << std::flush;
+    if (out) return 0;
+    err << "twisting-riddle: cannot write the output"
+        << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << "\n";
+    return 1;
+}
+
 bool is_absolute(const std::string& path) {
     return !path.empty() && path.front() == '/';
 }
@@ -95,14 +106,8 @@ std::optional<int> handle_command_line(std::span<const char* const> args, const 
             << kUsage << "\n";
         return 2;
     }
-    if (option == "--help") {
-        out << help_text(desktop_save_directory(places));
-        return 0;
-    }
-    if (option == "--version") {
-        out << "twisting-riddle " RIDDLE_VERSION "\n";
-        return 0;
-    }
+    if (option == "--help") return print(out, err, help_text(desktop_save_directory(places)));
+    if (option == "--version") return print(out, err, "twisting-riddle " RIDDLE_VERSION "\n");
     const std::filesystem::path directory = desktop_save_directory(places);
     std::string error = "neither XDG_DATA_HOME nor the home directory is known";
     if (!directory.empty() && enter_save_directory(directory, error)) return std::nullopt;

@@ -28,9 +28,9 @@ std::filesystem::path desktop_save_directory(const DataPlaces& places);
 bool enter_save_directory(const std::filesystem::path& directory, std::string& error);
 
 // Handles the arguments after the program name. Returns the exit status when the program ends
-// here (help and version on `out`: 0; a one-line usage error on `err`: 2; a save directory that
-// cannot be used, on `err`: 1), or nothing when the game is to be played in the working
-// directory it leaves behind.
+// here (help and version on `out`: 0, or 1 with one line on `err` when `out` cannot be written;
+// a one-line usage error on `err`: 2; a save directory that cannot be used, on `err`: 1), or
+// nothing when the game is to be played in the working directory it leaves behind.
 std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
                                        std::ostream& out, std::ostream& err);
 

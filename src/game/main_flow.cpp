@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
+#include "saves/save_lock.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
 #include "ui/main_menu.h"
@@ -76,6 +77,8 @@ void continue_game() {
 
 void run_game() {
     start_up();
+    // A second copy on the same saved games says so and ends, writing nothing.
+    if (!own_saved_games()) ENDDISP();
     platform().files_free(true);
     SYOKIGAMEN();
     clear_screen();

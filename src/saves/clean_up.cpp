@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/failure.h"
+#include "saves/cube_records.h"
 #include "saves/saved_list.h"
 #include "saves/summary_record.h"
 #include "screen/screen.h"
@@ -35,19 +37,24 @@ void copy_cube_records(const Bytes& cube, int i, Bytes& out) {
 }  // namespace
 
 FileResult delete_saved_game(int position) {
-    // Leftovers of an interrupted clean-up must not end up behind the copied records.
-    if (FileResult err = remove_if_present(kSummaryCleanUp)) return err;
-    if (FileResult err = remove_if_present(kCubeCleanUp)) return err;
+    if (FileResult err = settle_saved_games()) return err;
+    std::uint64_t size = 0;
+    if (FileResult err = file_size(kSummaryFile, size, false)) return err;
+    const std::uint64_t count = size / kSummaryLength;
+    // The games read and rewritten: those the list can show and the one that moves up into it.
+    // The games behind them keep their bytes, one game further up.
+    const int rewritten = static_cast<int>(std::min<std::uint64_t>(count, kListedGames + 1));
+    if (position < 1 || position > rewritten) return FileError{kIllegalFunctionCall, "deleting"};
     Bytes summary;
     Bytes cube;
-    if (FileResult err = read_whole(kSummaryFile, summary, false)) return err;
-    if (FileResult err = read_whole(kCubeFile, cube, false)) return err;
+    if (FileResult err = read_range(kSummaryFile, 0, rewritten * kSummaryLength, summary, false))
+        return err;
+    if (FileResult err = read_range(kCubeFile, 0, rewritten * kCubeBytes, cube, false)) return err;
 
-    const int count = static_cast<int>(summary.size() / kSummaryLength);
     Bytes new_summary;
     Bytes new_cube;
     std::int16_t next = 1;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= rewritten; ++i) {
         if (i == position) continue;
         STOCKRECORD = decode_summary(summary.data() + (i - 1) * kSummaryLength);
         STOCKRECORD.RECNO = next++;
@@ -55,14 +62,12 @@ FileResult delete_saved_game(int position) {
         encode_summary(STOCKRECORD, new_summary.data() + new_summary.size() - kSummaryLength);
         copy_cube_records(cube, i, new_cube);
     }
-    // The summary file is replaced first. Between the two renames the new summary then names
-    // only cube records that exist (the old cube file holds at least as many games), and the
-    // games before the deleted one are exact; the games behind it meet their new cube records
-    // with the second rename. The other order would leave the old summary naming a last game
-    // whose cube records are gone. No order keeps the games behind the deleted one paired with
-    // their own cube records in that moment: the renumbering moves them in both files.
-    return replace_pair(Replacement{kSummaryFile, kSummaryCleanUp, summary, new_summary},
-                        Replacement{kCubeFile, kCubeCleanUp, cube, new_cube});
+    const auto behind = [&](std::uint64_t length) {
+        return TailCopy{rewritten * length, (rewritten - 1) * length, count * length};
+    };
+    return replace_pair(
+        Replacement{kSummaryFile, kSummaryCleanUp, new_summary, behind(kSummaryLength)},
+        Replacement{kCubeFile, kCubeCleanUp, new_cube, behind(kCubeBytes)});
 }
 
 void DEETASEIRI(std::int16_t& MDRI) {

@@ -12,9 +12,11 @@ namespace riddle {
 // Always returns with MDRI = 1.
 void DEETASEIRI(std::int16_t& MDRI);
 
-// Rewrites both saved-game files without the game at `position` (1-based), renumbering the
-// games behind it, through "PLUVEK.TMP" and "QARNET.TMP". STOCKRECORD holds the last summary
-// copied. On failure both files keep their old content.
+// Rewrites both saved-game files without the game at `position` (1-based, one of the 11 the
+// list shows), renumbering the games behind it, through "PLUVEK.TMP" and "QARNET.TMP". The
+// first 12 games are read and rewritten; any further games are copied one game further up as
+// they are, holes kept, so that a huge file costs what it stores. STOCKRECORD holds the last
+// summary copied. On failure both files keep their old content.
 FileResult delete_saved_game(int position);
 
 }  // namespace riddle

@@ -17,6 +17,7 @@ namespace {
 // that has been reported.
 bool read_cube_records(int position, Bytes& bytes, bool create, const std::string& routine) {
     bytes.assign(kCubeBytes, 0);
+    if (report_if_failed(settle_saved_games(), routine)) return false;
     if (position < 1) return true;
     const auto offset = static_cast<std::uint64_t>(position - 1) * kCubeBytes;
     return !report_if_failed(read_range(kCubeFile, offset, kCubeBytes, bytes, create), routine);
@@ -26,7 +27,8 @@ bool read_cube_records(int position, Bytes& bytes, bool create, const std::strin
 
 void YOMIKOMI3(std::int16_t& MDRI) {
     std::uint64_t size = 0;
-    if (!report_if_failed(file_size(kSummaryFile, size, true), "YOMIKOMI3") &&
+    if (!report_if_failed(settle_saved_games(), "YOMIKOMI3") &&
+        !report_if_failed(file_size(kSummaryFile, size, true), "YOMIKOMI3") &&
         size / kSummaryLength >= kFullCount) {
         set_text_pos(12, 15);
         print_text(" The data is full.  Delete either data. ");

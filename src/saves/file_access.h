@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,15 +45,38 @@ FileResult file_size(const std::string& name, std::uint64_t& size, bool create);
 // Removes the file; a file that is not there is no failure.
 FileResult remove_if_present(const std::string& name);
 
-// Writes `bytes` to `stage` (created or emptied first) and, with a `tail` position, what `file`
-// holds from there on, at the same place and without filling its holes; then flushes `stage`.
+// Bytes [from, end) of a file (as far as it reaches), copied to byte `to` on of a new file.
+struct TailCopy {
+    std::uint64_t from = 0;
+    std::uint64_t to = 0;
+    std::uint64_t end = std::numeric_limits<std::uint64_t>::max();
+};
+
+// Writes `bytes` to `stage` (created or emptied first) and, with a `tail`, what `file` holds
+// there, without filling its holes (the stage ends where the copied bytes end); then flushes
+// `stage`. Where `file` exists the stage takes its permissions, and a read-only `file` is
+// refused with nothing written.
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
-                       std::optional<std::uint64_t> tail);
+                       std::optional<TailCopy> tail);
 
-// Renames `from` over `to`, replacing it as one step.
-FileResult rename_file(const std::string& from, const std::string& to);
+// Renames `from` over `to`, replacing it as one step; a missing `from` is no failure (it has
+// been renamed already).
+FileResult rename_if_present(const std::string& from, const std::string& to);
 
-// Makes the renames in the working directory durable.
-FileResult sync_directory();
+// Makes the renames in the directory that holds `file` durable.
+FileResult sync_directory(const std::string& file);
+
+// The file `name` in the directory that holds `file`.
+std::string beside(const std::string& file, const std::string& name);
+
+// The file that writing `name` replaces: where `name` is a symbolic link, the file it finally
+// points to (which need not exist yet), otherwise `name` itself.
+FileResult link_target(const std::string& name, std::string& target);
+
+// Locks the directory of `lock_file` for this program, for the rest of its life (the system
+// releases the lock however the program ends), creating the file if needed. One lock at a time:
+// locking another file releases the one held; locking the same file again changes nothing.
+// `in_use`: another program holds it, and nothing has been taken.
+FileResult lock_directory(const std::string& lock_file, bool& in_use);
 
 }  // namespace riddle

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,33 +143,34 @@ int next_data([[maybe_unused]] int fd, std::uint64_t at, [[maybe_unused]] std::u
 #endif
 }
 
-// Copies what `source` holds from byte `from` on to the same place in `fd` (the stage), in
-// pieces of bounded size; holes stay holes, so a sparse file costs only what it stores.
+// Copies what `source` holds in [tail.from, tail.end) to `fd` (the stage) from byte tail.to on,
+// in pieces of bounded size; holes stay holes, so a sparse file costs only what it stores.
 FileResult copy_tail(int fd, const std::string& stage, const std::string& source,
-                     std::uint64_t from) {
+                     const TailCopy& tail) {
     int raw = -1;
     std::uint64_t size = 0;
     if (FileResult err = open_sized(source, false, raw, size)) return err;
     Descriptor in(raw);
-    if (size <= from) return std::nullopt;
+    const std::uint64_t end = std::min(size, tail.end);
+    if (end <= tail.from) return std::nullopt;
     Bytes piece;
-    for (std::uint64_t at = from; at < size;) {
+    for (std::uint64_t at = tail.from; at < end;) {
         off_t data = 0, hole = 0;
         if (const int err = next_data(in.get(), at, size, data, hole)) {
             if (err == ENXIO) break;  // only a hole is left
             return failure(err, kDeviceIoError, "reading", source);
         }
-        for (at = static_cast<std::uint64_t>(data); at < static_cast<std::uint64_t>(hole);) {
-            piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16,
-                                                 static_cast<std::uint64_t>(hole) - at),
-                         0);
+        const std::uint64_t stop = std::min(static_cast<std::uint64_t>(hole), end);
+        for (at = static_cast<std::uint64_t>(data); at < stop;) {
+            piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16, stop - at), 0);
             if (FileResult err = read_at(in.get(), source, at, piece)) return err;
-            if (const int err = write_at(fd, stage, piece.data(), piece.size(), at))
+            if (const int err =
+                    write_at(fd, stage, piece.data(), piece.size(), at - tail.from + tail.to))
                 return failure(err, kDeviceIoError, "writing", stage);
             at += piece.size();
         }
     }
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0)
+    if (::ftruncate(fd, static_cast<off_t>(end - tail.from + tail.to)) != 0)
         return failure(errno, kDeviceIoError, "writing", stage);
     return std::nullopt;
 }
@@ -176,12 +178,19 @@ FileResult copy_tail(int fd, const std::string& stage, const std::string& source
 }  // namespace
 
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
-                       std::optional<std::uint64_t> tail) {
+                       std::optional<TailCopy> tail) {
+    // The new file keeps the old one's permissions; a file made read-only is not replaced.
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
+    if (replacing && ((old.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
+        return failure(EACCES, kPathFileAccessError, "replacing the read-only file", file);
     int raw = -1;
     if (const int err = open_file(stage, O_WRONLY | O_CREAT | O_TRUNC, raw)) {
         return failure(err, kPathFileAccessError, "opening", stage);
     }
     Descriptor fd(raw);
+    if (replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+        return failure(errno, kPathFileAccessError, "opening", stage);
     if (const int err = write_at(fd.get(), stage, bytes.data(), bytes.size(), 0))
         return failure(err, kDeviceIoError, "writing", stage);
     if (tail) {
@@ -194,18 +203,21 @@ FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::
     return std::nullopt;
 }
 
-FileResult rename_file(const std::string& from, const std::string& to) {
+FileResult rename_if_present(const std::string& from, const std::string& to) {
     int err = injected_fault(FileStep::Rename, to);
-    if (err == 0 && ::rename(from.c_str(), to.c_str()) != 0) err = errno;
+    if (err == 0 && ::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) err = errno;
     if (err != 0) return failure(err, kPathFileAccessError, "renaming to", to);
     return std::nullopt;
 }
 
-FileResult sync_directory() {
-    const std::string here = ".";
-    int err = injected_fault(FileStep::SyncDirectory, here);
+FileResult sync_directory(const std::string& file) {
+    const std::string::size_type slash = file.rfind('/');
+    const std::string directory = slash == std::string::npos ? "."
+                                  : slash == 0               ? "/"
+                                                             : file.substr(0, slash);
+    int err = injected_fault(FileStep::SyncDirectory, directory);
     if (err == 0) {
-        const int raw = ::open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int raw = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (raw < 0) {
             err = errno;
         } else {
@@ -213,7 +225,63 @@ FileResult sync_directory() {
             if (!synced(fd.get())) err = errno;
         }
     }
-    if (err != 0) return failure(err, kDeviceIoError, "flushing", "the working directory");
+    if (err != 0) return failure(err, kDeviceIoError, "flushing the directory of", file);
+    return std::nullopt;
+}
+
+std::string beside(const std::string& file, const std::string& name) {
+    const std::string::size_type slash = file.rfind('/');
+    return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
+}
+
+FileResult link_target(const std::string& name, std::string& target) {
+    target = name;
+    // As many links as the system follows when it opens a file.
+    for (int links = 0; links < 40; ++links) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) {
+            if (errno == ENOENT) return std::nullopt;
+            return failure(errno, kPathFileAccessError, "opening", name);
+        }
+        if (!S_ISLNK(info.st_mode)) return std::nullopt;
+        std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size())
+            return failure(length < 0 ? errno : EIO, kPathFileAccessError, "opening", name);
+        link.resize(static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : beside(target, link);
+    }
+    return failure(ELOOP, kPathFileAccessError, "opening", name);
+}
+
+FileResult lock_directory(const std::string& lock_file, bool& in_use) {
+    in_use = false;
+#ifndef __EMSCRIPTEN__  // the web page has one tab at a time by the page's own lock
+    // The lock held, kept open for the program's life: the system releases it when the program
+    // ends, however it ends. Taken again for the same file, it is the same lock.
+    static int held = -1;
+    struct stat wanted {
+    }, mine{};
+    if (held >= 0 && ::stat(lock_file.c_str(), &wanted) == 0 && ::fstat(held, &mine) == 0 &&
+        wanted.st_dev == mine.st_dev && wanted.st_ino == mine.st_ino)
+        return std::nullopt;
+    int raw = -1;
+    if (const int err = open_file(lock_file, O_RDWR | O_CREAT, raw))
+        return failure(err, kPathFileAccessError, "opening", lock_file);
+    if (::flock(raw, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(raw);
+        if (err == EWOULDBLOCK) {
+            in_use = true;
+            return std::nullopt;
+        }
+        return failure(err, kPathFileAccessError, "locking", lock_file);
+    }
+    if (held >= 0) ::close(held);
+    held = raw;
+#else
+    (void)lock_file;
+#endif
     return std::nullopt;
 }
 

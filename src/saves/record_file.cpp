@@ -1,6 +1,8 @@
 #include "saves/record_file.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -9,25 +11,90 @@ namespace riddle {
 
 namespace {
 
-// Makes the renames durable and lets the platform keep the files (the web page stores them).
-FileResult flush_directory() {
-    FileResult err = sync_directory();
+// One rename of a commit: the stage and the file, both where they are written (beside a
+// symbolic link's target), and their names in the commit mark.
+struct Rename {
+    std::string stage_path;
+    std::string file_path;
+    std::string stage;
+    std::string file;
+};
+using Commit = std::array<Rename, 2>;
+
+// Every stage and the file it replaces.
+const std::pair<std::string, std::string> kRenames[] = {{kCubeStage, kCubeFile},
+                                                        {kSummaryStage, kSummaryFile},
+                                                        {kSummaryCleanUp, kSummaryFile},
+                                                        {kCubeCleanUp, kCubeFile}};
+
+// Makes the renames in the directory of `file` durable and lets the platform keep the files
+// (the web page stores them).
+FileResult flush_directory(const std::string& file) {
+    FileResult err = sync_directory(file);
     if (!err) platform().files_flushed();
     return err;
 }
 
-// Best effort after a failure: the failure already reported is the one that counts.
-void discard(const std::string& stage) {
-    (void)remove_if_present(stage);
+// Where the rename of `stage` over `file` takes place.
+FileResult locate(const std::string& file, const std::string& stage, Rename& rename) {
+    rename.file = file;
+    rename.stage = stage;
+    if (FileResult err = link_target(file, rename.file_path)) return err;
+    rename.stage_path = beside(rename.file_path, stage);
+    return std::nullopt;
 }
 
-// Gives a replaced file its old content again (best effort, like discard).
-void put_back(const Replacement& file) {
-    if (!write_stage(file.stage, file.old_bytes, file.file, file.tail) &&
-        !rename_file(file.stage, file.file)) {
-        (void)flush_directory();
+std::string mark_line(const std::string& stage, const std::string& file) {
+    return stage + " " + file + "\n";
+}
+
+Bytes mark_text(const Commit& commit) {
+    const std::string text =
+        mark_line(commit[0].stage, commit[0].file) + mark_line(commit[1].stage, commit[1].file);
+    return Bytes(text.begin(), text.end());
+}
+
+// The commit a mark names; `named` stays false for anything but the two renames of a save or
+// a clean-up (a mark cut short by the program's end, say).
+FileResult read_mark(const Bytes& mark, Commit& commit, bool& named) {
+    named = false;
+    const std::string text(mark.begin(), mark.end());
+    for (const auto& [first_stage, first_file] : kRenames) {
+        for (const auto& [second_stage, second_file] : kRenames) {
+            if (first_file == second_file ||
+                text != mark_line(first_stage, first_file) + mark_line(second_stage, second_file))
+                continue;
+            named = true;
+            if (FileResult err = locate(first_file, first_stage, commit[0])) return err;
+            return locate(second_file, second_stage, commit[1]);
+        }
     }
-    discard(file.stage);
+    return std::nullopt;
+}
+
+// Makes the renames of a commit durable, in each directory once.
+FileResult flush_directories(const Commit& commit, bool stages) {
+    const std::string& first = stages ? commit[0].stage_path : commit[0].file_path;
+    const std::string& second = stages ? commit[1].stage_path : commit[1].file_path;
+    const auto flush = stages ? sync_directory : flush_directory;
+    if (FileResult err = flush(first)) return err;
+    if (beside(first, "") == beside(second, "")) return std::nullopt;
+    return flush(second);
+}
+
+// The renames of a commit whose mark has landed, then the mark's removal.
+FileResult finish(const Commit& commit) {
+    for (const Rename& rename : commit) {
+        if (FileResult err = rename_if_present(rename.stage_path, rename.file_path)) return err;
+    }
+    if (FileResult err = flush_directories(commit, false)) return err;
+    if (FileResult err = remove_if_present(kCommitMark)) return err;
+    return flush_directory(kCommitMark);
+}
+
+// Best effort after a failure: the failure already reported is the one that counts.
+void discard(const std::string& name) {
+    (void)remove_if_present(name);
 }
 
 }  // namespace
@@ -48,22 +115,56 @@ Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes) {
 }
 
 FileResult replace_pair(const Replacement& first, const Replacement& second) {
-    FileResult err = write_stage(first.stage, first.new_bytes, first.file, first.tail);
-    if (!err) err = write_stage(second.stage, second.new_bytes, second.file, second.tail);
-    if (!err) err = rename_file(first.stage, first.file);
+    Commit commit;
+    if (FileResult err = locate(first.file, first.stage, commit[0])) return err;
+    if (FileResult err = locate(second.file, second.stage, commit[1])) return err;
+    FileResult err =
+        write_stage(commit[0].stage_path, first.new_bytes, commit[0].file_path, first.tail);
+    if (!err)
+        err = write_stage(commit[1].stage_path, second.new_bytes, commit[1].file_path, second.tail);
+    // The stages are on disk before the mark that names them.
+    if (!err) err = flush_directories(commit, true);
+    if (!err) err = write_stage(kCommitMark, mark_text(commit), kCommitMark, std::nullopt);
+    if (!err) err = flush_directory(kCommitMark);
     if (err) {
-        discard(first.stage);
-        discard(second.stage);
+        discard(kCommitMark);
+        for (const Rename& rename : commit) discard(rename.stage_path);
         return err;
     }
-    err = flush_directory();
-    if (!err) err = rename_file(second.stage, second.file);
-    if (err) {
-        put_back(first);
-        discard(second.stage);
-        return err;
+    return finish(commit);
+}
+
+FileResult settle_saved_games() {
+    std::uint64_t size = 0;
+    if (FileResult err = file_size(kCommitMark, size, false)) return err;
+    if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
+    // A mark names two renames in a few dozen bytes; anything longer is not one.
+    constexpr std::uint64_t kLongestMark = 256;
+    Bytes mark;
+    if (size <= kLongestMark) {
+        if (FileResult err = read_range(kCommitMark, 0, size, mark, false)) return err;
     }
-    return flush_directory();
+    Commit commit;
+    bool named = false;
+    if (FileResult err = read_mark(mark, commit, named)) return err;
+    if (named) return finish(commit);
+    // A mark cut short: the renames had not begun, the files are those of before.
+    if (FileResult err = remove_if_present(kCommitMark)) return err;
+    return flush_directory(kCommitMark);
+}
+
+FileResult remove_stale_stages() {
+    for (const auto& [stage, file] : kRenames) {
+        Rename place;
+        if (FileResult err = locate(file, stage, place)) return err;
+        if (FileResult err = remove_if_present(place.stage_path)) return err;
+    }
+    // A mark left now was cut short before its first byte.
+    return remove_if_present(kCommitMark);
+}
+
+FileResult lock_saved_games(bool& in_use) {
+    return lock_directory(kLockFile, in_use);
 }
 
 bool report_if_failed(const FileResult& result, const std::string& routine) {

@@ -25,6 +25,11 @@ inline const std::string kCubeStage = "TAVIQ2.NEW";
 // Where a clean-up builds the files without the deleted game.
 inline const std::string kSummaryCleanUp = "PLUVEK.TMP";
 inline const std::string kCubeCleanUp = "QARNET.TMP";
+// Present while the two staged files are being renamed over the saved-game files: a line
+// "STAGE FILE" for each of the two renames, in their order.
+inline const std::string kCommitMark = "TAVIQ.CMT";
+// Locked by the program that owns the saved games of the directory.
+inline const std::string kLockFile = "TAVIQ.LCK";
 
 // The whole file into `out` (a missing file as with read_range).
 FileResult read_whole(const std::string& name, Bytes& out, bool create);
@@ -33,22 +38,36 @@ FileResult read_whole(const std::string& name, Bytes& out, bool create);
 // leaves in a file that held `old`.
 Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes);
 
-// New content for one file, staged in `stage` (a name in the same directory). With a `tail`
-// position, the bytes are the file's content before that position only, and the file's bytes
-// from there on (the same in the old and the new content) are copied from the file itself.
+// New content for one file, staged in `stage` (a name beside the file). With a `tail`, the
+// bytes are the new content before tail.to only, and the rest is copied from the file itself
+// (the same bytes in the old and the new content, moved by tail.to - tail.from).
 struct Replacement {
     std::string file;
     std::string stage;
-    Bytes old_bytes;
     Bytes new_bytes;
-    std::optional<std::uint64_t> tail = std::nullopt;
+    std::optional<TailCopy> tail = std::nullopt;
 };
 
-// Replaces two files as one change: both stages are written and flushed, then `first` and
-// `second` are renamed over their files in this order. Before the second rename has landed,
-// any failure leaves both files with their old content (the first is put back if it was
-// already replaced) and removes the stages. Returns the first failure.
+// Replaces two files as one change. A file that is a symbolic link is replaced at its target,
+// the stage beside the target. Both stages are written and flushed, then the commit mark
+// naming the two renames; then `first` and `second` are renamed over their files in this order
+// and the mark is removed. A failure before the mark has landed leaves both files as they were
+// and removes the stages; after it, the renames are finished by the next settle_saved_games.
+// Returns the first failure.
 FileResult replace_pair(const Replacement& first, const Replacement& second);
+
+// Finishes the renames of a commit interrupted after its mark landed (by a failure, or by the
+// program's end in another run), so that both files are of one commit. Every routine calls it
+// before it reads the saved-game files.
+FileResult settle_saved_games();
+
+// Removes what a change cut short before its commit mark landed left: stages no mark names, an
+// empty mark. Only for the owner of the saved games at start-up, after settle_saved_games.
+FileResult remove_stale_stages();
+
+// Takes the lock that makes this program the only one to write the saved games of the working
+// directory, for the rest of its life. `in_use`: another program holds it.
+FileResult lock_saved_games(bool& in_use);
 
 // Hands a failure to the program-wide failure report, naming the routine; returns whether there
 // was one. Returns only when the player chose to continue.

@@ -14,6 +14,7 @@ namespace riddle {
 
 void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITEM& STOCKRECORD) {
     const std::string routine = "KAKIDASI1";
+    if (report_if_failed(settle_saved_games(), routine)) return;
     std::uint64_t summary_size = 0;
     if (report_if_failed(file_size(kSummaryFile, summary_size, true), routine)) return;
     int k = static_cast<int>(std::min<std::uint64_t>(summary_size / kSummaryLength,
@@ -50,12 +51,12 @@ void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITE
     Bytes faces(kCubeBytes);
     encode_cube(C, round_even(CAT), faces.data());
 
-    // The cube records go first, so that the summary never names cube records that are not
-    // on disk yet.
-    const Replacement cube_file{kCubeFile, kCubeStage, cube,
-                                overlay(cube, game * kCubeBytes, faces), cube_end};
-    const Replacement summary_file{kSummaryFile, kSummaryStage, summary,
-                                   overlay(summary, game * kSummaryLength, record), summary_end};
+    // Both files change in one commit, the cube file renamed first.
+    const Replacement cube_file{kCubeFile, kCubeStage, overlay(cube, game * kCubeBytes, faces),
+                                TailCopy{cube_end, cube_end}};
+    const Replacement summary_file{kSummaryFile, kSummaryStage,
+                                   overlay(summary, game * kSummaryLength, record),
+                                   TailCopy{summary_end, summary_end}};
     report_if_failed(replace_pair(cube_file, summary_file), routine);
 }
 

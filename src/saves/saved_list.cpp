@@ -38,6 +38,7 @@ void draw_grid() {
 
 int read_saved_list(const std::string& routine, std::vector<STOCKITEM>& listed) {
     listed.clear();
+    if (report_if_failed(settle_saved_games(), routine)) return 0;
     // The count comes from the file's size; only the summaries listed are read.
     std::uint64_t size = 0;
     if (report_if_failed(file_size(kSummaryFile, size, true), routine)) return 0;

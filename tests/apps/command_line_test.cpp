@@ -74,6 +74,26 @@ TEST(CommandLine, VersionIsOneLine) {
         << outcome.out;
 }
 
+// An output that cannot be written, as on a full disk.
+class FullBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenEndWithStatus1) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        const std::vector<const char*> args = {option};
+        EXPECT_EQ(handle_command_line(args, {"", "/home/player"}, out, err), 1);
+        EXPECT_TRUE(
+            std::regex_match(err.str(), std::regex("twisting-riddle: cannot write the output.*\n")))
+            << err.str();
+    }
+}
+
 TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"-h"}, "'-h'"},

@@ -109,10 +109,13 @@ TEST_F(CleanUpTest, StaleTemporariesAndShortFilesAreHandled) {
 
     EXPECT_FALSE(run({"Up", "Enter"}));  // position 11, the last listed
     games.erase(games.begin() + 10);
-    // What the file holds of the last game is copied; the rest reads and is written as zeros.
-    games.back().cube.resize(1536 - 700);
-    games.back().cube.resize(1536, 0);
-    expect_files_hold(games);
+    // The 13th game, behind the 12 rewritten, moves up as far as the file holds it.
+    for (std::size_t i = 0; i < games.size(); ++i)
+        games[i].summary.RECNO = static_cast<std::int16_t>(i + 1);
+    games.back().summary.RECNO = 13;
+    Files expected = layout(games);
+    expected.cube.resize(expected.cube.size() - 700);
+    EXPECT_EQ(files_on_disk(), expected);
 }
 
 }  // namespace

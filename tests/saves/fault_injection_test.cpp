@@ -2,6 +2,7 @@
 // file operations in turn, or stopped right before it, never lose or damage a saved game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -21,7 +22,8 @@ namespace {
 struct Stop {};
 
 bool stages_left() {
-    for (const std::string& name : {kSummaryStage, kCubeStage, kSummaryCleanUp, kCubeCleanUp})
+    for (const std::string& name :
+         {kSummaryStage, kCubeStage, kSummaryCleanUp, kCubeCleanUp, kCommitMark})
         if (std::filesystem::is_regular_file(name)) return true;
     return false;
 }
@@ -41,8 +43,6 @@ struct Scenario {
     const char* name;
     std::function<void()> set_up;  // puts the files in place
     std::function<void()> work;    // the save or clean-up, reporting its failures
-    // The states a stop may leave, besides before and after: the first file replaced only.
-    bool summary_first;
 };
 
 class FaultTest : public SavesTest {
@@ -57,12 +57,24 @@ class FaultTest : public SavesTest {
         });
     }
 
+    // What the next routine, or the next run, finds: the files after a settle.
+    static Files settled() {
+        set_fault_hook(nullptr);
+        EXPECT_FALSE(settle_saved_games());
+        EXPECT_FALSE(remove_stale_stages());
+        EXPECT_FALSE(stages_left());
+        return files_on_disk();
+    }
+
     void check(const Scenario& scenario) {
         SCOPED_TRACE(scenario.name);
         scenario.set_up();
         const Files before = files_on_disk();
         std::vector<FileStep> steps;
-        set_fault_hook([&](FileStep step, const std::string&) {
+        int marked = -1;  // the first write of the commit mark
+        set_fault_hook([&](FileStep step, const std::string& name) {
+            if (marked < 0 && step == FileStep::Write && name == kCommitMark)
+                marked = static_cast<int>(steps.size());
             steps.push_back(step);
             return 0;
         });
@@ -73,8 +85,13 @@ class FaultTest : public SavesTest {
         ASSERT_TRUE(all_games_valid());
         ASSERT_FALSE(stages_left());
         ASSERT_EQ(steps.back(), FileStep::SyncDirectory);
-        const Files halfway = scenario.summary_first ? Files{after.summary, before.cube}
-                                                     : Files{before.summary, after.cube};
+        // The first rename comes once the commit mark has landed: from there on the change is
+        // finished, by the routine or by the settle after it. A program ending while the mark
+        // is being flushed may leave either.
+        const auto first_rename = std::find(steps.begin(), steps.end(), FileStep::Rename);
+        ASSERT_NE(first_rename, steps.end());
+        ASSERT_GT(marked, 0);
+        const int committed = static_cast<int>(first_rename - steps.begin());
 
         const int count = static_cast<int>(steps.size());
         for (int at = 0; at < count; ++at) {
@@ -86,18 +103,20 @@ class FaultTest : public SavesTest {
             scenario.work();
             EXPECT_EQ(boxes(), 1);
             EXPECT_EQ(backend.log_lines().back().rfind("box Unhandled Error #61 - ", 0), 0u);
-            // Only the flush after the last rename comes too late to undo anything.
-            EXPECT_EQ(files_on_disk(), at == count - 1 ? after : before);
-            EXPECT_FALSE(stages_left());
+            EXPECT_EQ(settled(), at < committed ? before : after);
 
             scenario.set_up();
             fault_at(at, 0);
             EXPECT_THROW(scenario.work(), Stop);
-            const Files now = files_on_disk();
-            EXPECT_TRUE(now == before || now == halfway || now == after);
-            if (!scenario.summary_first || now != halfway) {
-                EXPECT_TRUE(all_games_valid());
+            const Files now = settled();
+            if (at <= marked) {
+                EXPECT_EQ(now, before);
             }
+            if (at >= committed) {
+                EXPECT_EQ(now, after);
+            }
+            EXPECT_TRUE(now == before || now == after);
+            EXPECT_TRUE(all_games_valid());
         }
     }
 
@@ -112,18 +131,18 @@ class FaultTest : public SavesTest {
 TEST_F(FaultTest, SavingNeverLosesAGame) {
     const std::vector<Game> games = some_games(3);
     const auto three_games = [&] { write_games(games); };
-    check({"append", three_games, [&] { save_game(make_game(0, 4, 2, "New", 0), 0); }, false});
+    check({"append", three_games, [&] { save_game(make_game(0, 4, 2, "New", 0), 0); }});
 
     Game played = games[1];
     set_field(played.summary.TIME, "02:00:00");
     set_field(played.summary.RMKS, "Comp");
-    check({"overwrite", three_games, [&] { save_game(played, 2); }, false});
+    check({"overwrite", three_games, [&] { save_game(played, 2); }});
 
     const auto no_files = [] {
         std::filesystem::remove(kSummaryFile);
         std::filesystem::remove(kCubeFile);
     };
-    check({"first game", no_files, [&] { save_game(make_game(0, 2, 1, "First", 0), 0); }, false});
+    check({"first game", no_files, [&] { save_game(make_game(0, 2, 1, "First", 0), 0); }});
 }
 
 TEST_F(FaultTest, CleanUpNeverLosesAGame) {
@@ -131,10 +150,10 @@ TEST_F(FaultTest, CleanUpNeverLosesAGame) {
     const auto three_games = [&] { write_games(games); };
     for (int position : {1, 2, 3}) {
         check({"delete", three_games,
-               [position] { report_if_failed(delete_saved_game(position), "DEETASEIRI"); }, true});
+               [position] { report_if_failed(delete_saved_game(position), "DEETASEIRI"); }});
     }
     check({"delete the only game", [&] { write_games({games[0]}); },
-           [] { report_if_failed(delete_saved_game(1), "DEETASEIRI"); }, true});
+           [] { report_if_failed(delete_saved_game(1), "DEETASEIRI"); }});
 }
 
 // Something the game does not handle (here: memory running out) thrown in the middle of a save
@@ -162,18 +181,23 @@ TEST_F(FaultTest, AnUnhandledFailureMidSaveLeavesTheSavedGames) {
     EXPECT_TRUE(all_games_valid());
 }
 
-TEST_F(FaultTest, AnsweringNoEndsTheProgramWithTheGamesIntact) {
-    write_games(some_games(2));
-    const Files before = files_on_disk();
+// The summary's rename fails after the cube file's: the player ends the program, and the
+// next run finishes the save it had committed.
+TEST_F(FaultTest, AnsweringNoEndsTheProgramAndTheNextRunFinishesTheSave) {
+    std::vector<Game> games = some_games(2);
+    write_games(games);
     set_fault_hook([](FileStep step, const std::string& name) {
         return step == FileStep::Rename && name == kSummaryFile ? EIO : 0;
     });
-    STOCKRECORD = make_game(0, 3, 1, "Lost", 1).summary;
+    games.push_back(make_game(3, 3, 1, "Saved", 1));
+    STOCKRECORD = games.back().summary;
+    STOCKRECORD.RECNO = 0;
     float rcno = 0;
     CAT = 3;
     EXPECT_THROW(KAKIDASI1(rcno, C, CAT, STOCKRECORD), ProgramExit);
     EXPECT_EQ(boxes(), 1);
-    EXPECT_EQ(files_on_disk(), before);
+    EXPECT_TRUE(std::filesystem::exists(kCommitMark));
+    EXPECT_EQ(settled(), layout(games));
 }
 
 // Real failures: a directory where a file must be written or read.

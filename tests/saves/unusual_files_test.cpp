@@ -244,5 +244,47 @@ TEST_F(UnusualFilesTest, SaveInHugeFilesCostsTheBytesStoredNotTheFilesSize) {
     EXPECT_LE(written, 1u << 20);
 }
 
+// Deleting game 2 of a 1 GiB summary file (a hole behind its three games), beside a cube file
+// of those games or of 1 GiB: the first 12 games are rewritten, everything behind them moves up
+// one game as it is, and the work costs the bytes the files store, not their size.
+TEST_F(UnusualFilesTest, DeletingFromHugeFilesCostsTheBytesStoredNotTheFilesSize) {
+    const std::uint64_t count = kHuge / kSummaryLength;
+    for (const bool huge_cube : {false, true}) {
+        SCOPED_TRACE(huge_cube ? "cube file of 1 GiB" : "cube file of three games");
+        std::vector<Game> games = some_games(3);
+        write_games(games);
+        std::filesystem::resize_file(kSummaryFile, kHuge);
+        if (huge_cube) std::filesystem::resize_file(kCubeFile, kHuge);
+
+        const std::uint64_t read_before = io_bytes("rchar:");
+        const std::uint64_t written_before = io_bytes("wchar:");
+        ASSERT_FALSE(delete_saved_game(2));
+        const std::uint64_t read = io_bytes("rchar:") - read_before;
+        const std::uint64_t written = io_bytes("wchar:") - written_before;
+
+        games.erase(games.begin() + 1);
+        games[1].summary.RECNO = 2;
+        const Files expected = layout(games);
+        EXPECT_EQ(std::filesystem::file_size(kSummaryFile), (count - 1) * kSummaryLength);
+        // The empty records rewritten are renumbered too.
+        Bytes third(kSummaryLength, 0);
+        third[0] = 3;
+        EXPECT_EQ(head(kSummaryFile, expected.summary.size() + 58),
+                  overlay(expected.summary, expected.summary.size(), third));
+        // Games 3 to 12 of the cube file are rewritten as the zeros they read as.
+        EXPECT_EQ(std::filesystem::file_size(kCubeFile),
+                  huge_cube ? kHuge - kCubeBytes : 11 * kCubeBytes);
+        EXPECT_EQ(head(kCubeFile, 11 * kCubeBytes),
+                  overlay(expected.cube, expected.cube.size(), Bytes(9 * kCubeBytes, 0)));
+        for (const std::string& name : {kSummaryFile, kCubeFile}) {
+            struct stat info {};
+            ASSERT_EQ(::stat(name.c_str(), &info), 0);
+            EXPECT_LE(info.st_blocks * 512, 1 << 20) << name << ": the holes were filled";
+        }
+        EXPECT_LE(read, 1u << 20);
+        EXPECT_LE(written, 1u << 20);
+    }
+}
+
 }  // namespace
 }  // namespace riddle

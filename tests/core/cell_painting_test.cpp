@@ -5,7 +5,7 @@
 
 #include "core/cell_painting.h"
 #include "core/state.h"
-#include "game/board_fixture.h"
+#include "play_screen_fixture.h"
 #include "screen/board_checks.h"
 #include "screen/screen.h"
 

@@ -6,7 +6,7 @@
 #include "core/cell_painting.h"
 #include "core/cursor.h"
 #include "core/state.h"
-#include "game/board_fixture.h"
+#include "play_screen_fixture.h"
 #include "screen/board.h"
 #include "screen/screen.h"
 

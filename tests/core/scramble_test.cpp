@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "core/turn_selection.h"
-#include "game/cube_faces.h"
+#include "cube_fixture.h"
 
 namespace riddle {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "game/cube_faces.h"
+#include "cube_fixture.h"
 
 namespace riddle {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "game/board_fixture.h"
+#include "play_screen_fixture.h"
 #include "screen/board.h"
 #include "screen/board_checks.h"
 #include "screen/screen.h"

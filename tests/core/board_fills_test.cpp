@@ -1,6 +1,6 @@
 // The fills of a repaint on the real board, for every n, against the wave expansion: each cell
 // of every view, one fill at a time, from the fill point the cell painting uses.
-#include "game/board_fixture.h"
+#include "play_screen_fixture.h"
 #include "screen/board_checks.h"
 #include "screen/wave_fill.h"
 
