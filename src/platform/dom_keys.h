@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key presses of a web page (the `key` and `code` of a keydown event and its modifiers) turned
 // into the keystrokes of the key map. Each press is first named by the X keysym the desktop
 // window would see for it, then looked up exactly as the desktop does, so both agree.

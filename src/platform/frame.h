@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 640x480 frame buffer of palette indices. The game thread draws into it through the
 // screen services while holding `lock`; the window backend copies it under the same lock when
 // `version` has changed since its last copy, so it never shows a torn frame.

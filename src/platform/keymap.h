@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keys of the PC keyboard and the BIOS codes they append to the key queue, with Shift, Ctrl
 // and Alt. Both backends turn their key events into codes here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The system clock read as local calendar time, to the millisecond.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A scored game leaves the real program through Esc or the window's close button: both save it
 // exactly as riddle-replay's run of the same keys does, and continuing it shows the same cube.
 #include <ctime>

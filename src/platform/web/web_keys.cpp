@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's keydown handler hands each press here: it becomes a keystroke in the key queue
 // through the same key map as on the desktop.
 #include <emscripten.h>
