@@ -28,7 +28,11 @@ int whole_scale(Size window) {
 TEST_F(GameTest, CloseButtonOnTheTitleEndsTheProgramAndSavesNothing) {
     ASSERT_NO_FATAL_FAILURE(start_game());
     EXPECT_TRUE(close_ends_game());
-    EXPECT_TRUE(std::filesystem::is_empty(game_dir()));
+    // Only the lock the game holds on its saved games while it runs.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(game_dir()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"TAVIQ.LCK"});
 }
 
 TEST_F(GameTest, AltEnterTogglesFullScreenWithoutAKeystrokeReachingTheGame) {
