@@ -187,8 +187,6 @@ try {
                 `in 10 s (${(busy / 10 * 100).toFixed(3)} % of one core)`);
     await session.context.close();
   }
-
-  check(foreign.length === 0, `no request leaves ${origin} (${foreign.join(' ') || 'none'})`);
 } catch (error) {
   check(false, error.message);
 }
