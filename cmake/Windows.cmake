@@ -42,3 +42,4 @@ if(RIDDLE_TESTS)
   add_subdirectory(tests)
 endif()
 
+include(cmake/WindowsPackage.cmake)

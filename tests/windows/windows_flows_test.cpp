@@ -1,10 +1,10 @@
 // The Windows program under Wine: every screen of a flow shows, pixel for pixel, riddle-replay's
 // snap after the same keys; a desktop start keeps the saves under %APPDATA%; a save that fails
 // asks in a message box, and the answer is honoured.
-#include <cstdlib>
 #include <thread>
 
 #include "game_test.h"
+#include "wine_places.h"
 
 namespace riddle::e2e {
 namespace {
@@ -12,22 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
-
-fs::path wine_prefix() {
-    const char* prefix = std::getenv("WINEPREFIX");
-    return prefix && *prefix ? fs::path(prefix) : fs::path(RIDDLE_WINE_PREFIX);
-}
-
-// %APPDATA% of the Wine prefix's user, as a path of this machine.
-std::optional<fs::path> app_data() {
-    const fs::path users = wine_prefix() / "drive_c" / "users";
-    if (!fs::is_directory(users)) return std::nullopt;
-    for (const auto& user : fs::directory_iterator(users)) {
-        const fs::path roaming = user.path() / "AppData" / "Roaming";
-        if (user.path().filename() != "Public" && fs::is_directory(roaming)) return roaming;
-    }
-    return std::nullopt;
-}
 
 TEST_F(GameTest, EveryScreenOfAFlowMatchesTheReplaySnaps) {
     const std::vector<Keys> groups = {
