@@ -1,19 +1,16 @@
 // The game in a web page: the saved games live in the browser's storage; when the game ends the
 // page offers to start again.
 #include "game/main_flow.h"
-#include "platform/failure.h"
+#include "platform/program_end.h"
 #include "platform/web/web_platform.h"
 
 int main() {
     static riddle::WebPlatform backend;
     riddle::set_platform(&backend);
-    int status = 0;
-    try {
+    const int status = riddle::run_to_exit_status([] {
         backend.open_storage();
         riddle::run_game();
-    } catch (const riddle::ProgramExit& exit) {
-        status = exit.status;
-    }
+    });
     backend.game_ended(status);
     return status;
 }

@@ -73,7 +73,7 @@ void BM_PaletteConversion(benchmark::State& state) {
     draw_board(kLargest);
     std::vector<std::uint8_t> rgb(frame().pixels.size() * 3);
     const double seconds = timed_loop(state, [&] {
-        frame_to_rgb(frame().pixels, rgb.data());
+        palette_to_pixels(frame().pixels, kRgbBytes, rgb.data());
         benchmark::ClobberMemory();
     });
     state.counters["ns_per_px"] = seconds * 1e9 / static_cast<double>(frame().pixels.size());

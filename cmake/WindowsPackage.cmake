@@ -17,7 +17,10 @@ set(CPACK_PACKAGE_FILE_NAME twisting-riddle-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cube-turning puzzle driven by the keyboard")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY twisting-riddle)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The installer shows the licence (CPack wants the file when configuring).
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+endif()
 set(CPACK_STRIP_FILES ON)
 
 # A 64-bit installer like the program (Debian's nsis has the amd64 stubs; a 32-bit one would

@@ -3,7 +3,9 @@
 # headers of its own layer and the layers below it:
 #   platform < screen < core < ui < saves < game < apps
 # Inside platform/, the seam's own files include no backend, and a backend (glut/, headless/,
-# web/ ...) includes no other backend.
+# web/ ...) includes no other backend. Only the window backend (platform/glut/) includes the
+# headers of X11, OpenGL or PulseAudio: the seam, the other backends and every layer above build
+# on machines without them.
 set(layers platform screen core ui saves game apps)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
@@ -25,6 +27,14 @@ foreach(file IN LISTS files)
     message(SEND_ERROR "${file}: in no layer (add its folder to cmake/check_layers.cmake)")
     math(EXPR faults "${faults} + 1")
     continue()
+  endif()
+  if(NOT file MATCHES "^src/platform/glut/")
+    file(STRINGS ${SOURCE_DIR}/${file} window_includes
+      REGEX "^[ \t]*#[ \t]*include[ \t]*<(X11|GL|GLES[0-9]*|pulse)/")
+    foreach(line IN LISTS window_includes)
+      message(SEND_ERROR "${file}: ${line}: only platform/glut/ may include the window system")
+      math(EXPR faults "${faults} + 1")
+    endforeach()
   endif()
   file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)

@@ -24,7 +24,7 @@ void draw() {
         for (int x = 0; x < riddle::kScreenWidth; ++x)
             frame[static_cast<std::size_t>(y) * riddle::kScreenWidth + x] =
                 static_cast<std::uint8_t>((y + shift) / 8 % 16);
-    riddle::frame_to_rgb(frame, rgb.data());
+    riddle::palette_to_pixels(frame, riddle::kRgbBytes, rgb.data());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, riddle::kScreenWidth, riddle::kScreenHeight, GL_RGB,
                     GL_UNSIGNED_BYTE, rgb.data());
     glBegin(GL_QUADS);

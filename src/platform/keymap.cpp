@@ -123,13 +123,24 @@ std::optional<std::uint8_t> cp437_byte(char32_t code_point) {
     return std::nullopt;
 }
 
-std::optional<KeyStroke> bios_code(Key key, char32_t character, Modifiers mods) {
-    if (key == Key::Character) return character_code(character, mods);
+std::optional<KeyStroke> bios_code(const KeyEvent& event) {
+    const Modifiers& mods = event.mods;
+    if (event.key == Key::Character) return character_code(event.character, mods);
     const Codes& codes =
-        kKeyCodes[static_cast<std::size_t>(key) - static_cast<std::size_t>(Key::Up)];
+        kKeyCodes[static_cast<std::size_t>(event.key) - static_cast<std::size_t>(Key::Up)];
     if (mods.alt) return code_or_none(codes.alt);
     if (mods.ctrl) return code_or_none(codes.ctrl);
     return code_or_none(mods.shift ? codes.shift : codes.plain);
+}
+
+bool is_full_screen_toggle(const KeyEvent& event) {
+    return event.key == Key::Enter && event.mods.alt;
+}
+
+Queued queue_key(const KeyEvent& event) {
+    const auto stroke = bios_code(event);
+    if (!stroke) return Queued::NoCode;
+    return key_queue().push(*stroke) ? Queued::Yes : Queued::Dropped;
 }
 
 }  // namespace riddle

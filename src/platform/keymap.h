@@ -1,5 +1,6 @@
 // Keys of the PC keyboard and the BIOS codes they append to the key queue, with Shift, Ctrl
-// and Alt. Both backends turn their key events into codes here.
+// and Alt. Every backend maps its own key events (X keysyms, DOM key names, Windows virtual
+// keys, script names) to a KeyEvent and queues it here; none of them needs another's names.
 #pragma once
 
 #include <cstdint>
@@ -46,10 +47,27 @@ struct Modifiers {
     bool alt = false;
 };
 
-// The keystroke the key appends in this modifier state, or none. For Key::Character,
-// `character` is the Unicode code point of what the key types unmodified by Ctrl/Alt (with
-// Shift applied); it appends its code-page-437 byte, and nothing when it has none.
-std::optional<KeyStroke> bios_code(Key key, char32_t character, Modifiers mods);
+// One key press, as a backend reports it.
+struct KeyEvent {
+    Key key = Key::Character;
+    // For Key::Character: the Unicode code point of what the key types unmodified by Ctrl/Alt
+    // (with Shift applied).
+    char32_t character = 0;
+    Modifiers mods;
+};
+
+// The keystroke the press appends in its modifier state, or none. A Key::Character press
+// appends its character's code-page-437 byte, and nothing when it has none.
+std::optional<KeyStroke> bios_code(const KeyEvent& event);
+
+// Alt+Enter switches the window or page between full screen and a window; it appends nothing.
+bool is_full_screen_toggle(const KeyEvent& event);
+
+enum class Queued { NoCode, Yes, Dropped };
+
+// Appends the keystroke of the press to the key queue: Queued::NoCode when the press appends
+// nothing, Queued::Dropped when the queue was full.
+Queued queue_key(const KeyEvent& event);
 
 // The code-page-437 byte of the character with Unicode code point `code_point`, or none: ASCII
 // (control characters included) is its own byte; accented letters, currency signs, Greek

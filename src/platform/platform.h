@@ -3,6 +3,7 @@
 // unchanged against the headless backend used by the tests and riddle-replay.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace riddle {
@@ -32,9 +33,15 @@ class Platform {
     // window backend throws QuitRequested (platform/failure.h) here.
     virtual void wait_point(WaitKind kind) = 0;
 
-    // Let `ms` milliseconds of real time pass (the headless backend moves its clock instead).
-    // Like wait_point, throws QuitRequested once a quit has been requested.
-    virtual void sleep_ms(int ms) = 0;
+    // Milliseconds of a clock that only moves forward (not the local time of day, which the
+    // user may set); its start is the backend's choice.
+    virtual std::int64_t monotonic_ms() = 0;
+
+    // Hands over the frame like a pause wait point, then sleeps in one wait until
+    // monotonic_ms() reaches `deadline_ms` (at once when it has). The headless backend moves its
+    // clock there instead. Like wait_point, throws QuitRequested once a quit has been requested,
+    // also while sleeping.
+    virtual void sleep_until(std::int64_t deadline_ms) = 0;
 
     // The local date and time now.
     virtual LocalTime now() = 0;

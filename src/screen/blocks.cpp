@@ -32,7 +32,6 @@ void get_block(int x1, int y1, int x2, int y2, Block& out) {
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.pixels.resize(static_cast<std::size_t>(width * height));
-    std::lock_guard<std::mutex> guard(frame().lock);
     for (int row = 0; row < out.height; ++row) {
         const std::uint8_t* from = &frame().at(static_cast<int>(left), static_cast<int>(top) + row);
         std::copy_n(from, out.width, out.pixels.begin() + std::int64_t{row} * out.width);
@@ -58,7 +57,6 @@ void put_block_xor(double x, double y, const Block& block) {
 }
 
 std::vector<std::uint8_t> save_screen() {
-    std::lock_guard<std::mutex> guard(frame().lock);
     return std::vector<std::uint8_t>(frame().pixels.begin(), frame().pixels.end());
 }
 

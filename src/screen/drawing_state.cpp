@@ -114,7 +114,6 @@ bool cursor_visible() {
 
 int pixel(int x, int y) {
     if (!on_screen(x, y)) return -1;
-    std::lock_guard<std::mutex> guard(frame().lock);
     return frame().at(x, y);
 }
 

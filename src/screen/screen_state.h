@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 
 #include "platform/frame.h"
 
@@ -33,17 +32,14 @@ struct ScreenState {
 
 ScreenState& screen_state();
 
-// Held for the whole of an operation that writes the frame: takes the frame lock and, on the
-// way out, tells the presenter that pixels may have changed.
+// Held for the whole of an operation that writes the frame: on the way out it marks the frame
+// as changed, so that the backend hands over the new picture at the next wait point.
 class FrameWrite {
   public:
-    FrameWrite() : guard_(frame().lock) {}
-    ~FrameWrite() { frame().version.fetch_add(1, std::memory_order_relaxed); }
+    FrameWrite() = default;
+    ~FrameWrite() { ++frame().version; }
     FrameWrite(const FrameWrite&) = delete;
     FrameWrite& operator=(const FrameWrite&) = delete;
-
-  private:
-    std::lock_guard<std::mutex> guard_;
 };
 
 // Rounds half away from zero (arc centres), saturating like round_even.

@@ -1,5 +1,7 @@
 // The local clock as the game sees it: seconds since midnight in ticks of 1/18.2 s, the date
 // and time texts, the beep and the two pauses.
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "screen/screen.h"
@@ -51,21 +53,24 @@ void timed_pause(float seconds) {
     platform().wait_point(WaitKind::Pause);
     const float start = clock_seconds();
     const float end = start + seconds;
-    // The clock falls back to 0 at midnight; each fall adds a day to what it reads.
+    // The clock falls back to 0 at midnight; each fall adds a day to what it reads. The pause
+    // sleeps for what is left by the game's clock, then reads it again: a sleep ends a little
+    // short of the next tick at most, so a second (or third) short one finishes it.
     double days = 0;
     float last = start;
-    for (;;) {
-        platform().sleep_ms(10);
-        const float now = clock_seconds();
+    for (float now = start;; now = clock_seconds()) {
         if (now < last) days += kSecondsPerDay;
         last = now;
-        if (now + days >= end) return;
+        const double left = end - (now + days);
+        if (left <= 0) return;
+        const auto left_ms = static_cast<std::int64_t>(std::ceil(left * 1000));
+        platform().sleep_until(platform().monotonic_ms() + left_ms);
     }
 }
 
 void counted_pause(int limit) {
     platform().wait_point(WaitKind::Pause);
-    platform().sleep_ms(limit * kMsPerCounts / kCountsPerMs);
+    platform().sleep_until(platform().monotonic_ms() + limit * kMsPerCounts / kCountsPerMs);
 }
 
 }  // namespace riddle

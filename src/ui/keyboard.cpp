@@ -34,7 +34,7 @@ std::string await_key() {
 void await_key_after_flush() {
     while (!read_key().empty()) {
     }
-    while (read_key().empty()) platform().sleep_ms(100);
+    await_key();
 }
 
 }  // namespace riddle

@@ -30,7 +30,7 @@ void beep();
 // The ways of waiting.
 // Any-key wait: returns the first non-empty code.
 std::string await_key();
-// End-of-program prompt: empties the queue, then checks every 100 ms until a key arrives.
+// End-of-program prompt: empties the queue, then waits for a key and takes it.
 void await_key_after_flush();
 // Timed pause of `seconds` of real time (also across local midnight); reads no keys.
 void timed_pause(float seconds);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kTextRows = 30;
 constexpr int kTextColumns = 80;
-constexpr int kPollMs = 10;
 constexpr int kTabWidth = 8;
 
 // Inverts the cell where the next character will appear (the start of the next row once the
@@ -25,12 +24,11 @@ void toggle_cursor() {
     if (row <= kTextRows) xor_text_cell(row, column, foreground_color());
 }
 
-// Waits, polling, for a one-byte code; two-byte codes are consumed and ignored.
+// Waits for a one-byte code; two-byte codes are consumed and ignored.
 unsigned char next_character() {
     for (;;) {
-        const std::string code = read_key();
+        const std::string code = await_key();
         if (code.size() == 1) return static_cast<unsigned char>(code[0]);
-        if (code.empty()) platform().sleep_ms(kPollMs);
     }
 }
 

@@ -35,6 +35,11 @@ constexpr bool kSanitizerThread = false;
 // Next to none: at most one wake-up a second of waiting.
 constexpr long long kMaxWakeUps = kWaiting.count();
 
+// The title's 8 s pause sleeps until its end in one wait, where steps of 10 ms would wake the
+// game some 800 times: at most this many wake-ups of the game thread from its start until it
+// waits on the menu.
+constexpr long long kMaxTitleWakeUps = 10;
+
 class IdleTest : public GameTest {
   protected:
     struct Idle {
@@ -47,7 +52,7 @@ class IdleTest : public GameTest {
     Idle idle(const std::string& where) {
         DamageWatch pictures;
         pictures.watch(window_);
-        const pid_t left_out = kSanitizerThread ? game_->first_thread() : 0;
+        const pid_t left_out = kSanitizerThread ? game_->started_thread(1) : 0;
         const auto cpu_before = game_->cpu_time();
         const auto switches_before = game_->voluntary_switches(left_out);
         std::this_thread::sleep_for(kWaiting);
@@ -64,6 +69,18 @@ class IdleTest : public GameTest {
         return seen;
     }
 };
+
+TEST_F(IdleTest, TheTitlesPauseWakesTheGameThreadAFewTimes) {
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    // The game thread is the first the program starts (after the sanitizer's own, if any).
+    const pid_t game_thread = game_->started_thread(kSanitizerThread ? 2 : 1);
+    ASSERT_NE(game_thread, 0);
+    ASSERT_TRUE(wait_for_menu(1));
+    const long long wake_ups = game_->voluntary_switches_of(game_thread);
+    std::cout << "title to menu: " << wake_ups << " wake-ups of the game thread\n";
+    RecordProperty("title_wake_ups", std::to_string(wake_ups));
+    EXPECT_LE(wake_ups, kMaxTitleWakeUps);
+}
 
 TEST_F(IdleTest, WaitingOnTheMenuAndInThePlayLoopWakesTheProgramRarely) {
     const Keys exercise_game = {"Enter", "Right", "Enter"};

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -112,23 +113,26 @@ std::vector<pid_t> threads_of(pid_t pid) {
 
 }  // namespace
 
-pid_t Child::first_thread() const {
-    pid_t first = 0;
-    for (const pid_t id : threads_of(pid_))
-        if (id != pid_ && (first == 0 || id < first)) first = id;
-    return first;
+pid_t Child::started_thread(std::size_t n) const {
+    std::vector<pid_t> ids = threads_of(pid_);
+    std::erase(ids, pid_);
+    std::sort(ids.begin(), ids.end());
+    return n >= 1 && n <= ids.size() ? ids[n - 1] : 0;
+}
+
+long long Child::voluntary_switches_of(pid_t thread) const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(thread) +
+                         "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("voluntary_ctxt_switches:"))
+            return std::stoll(line.substr(line.find(':') + 1));
+    return 0;
 }
 
 long long Child::voluntary_switches(pid_t left_out) const {
     long long total = 0;
-    for (const pid_t id : threads_of(pid_)) {
-        if (id == left_out) continue;
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(id) +
-                             "/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("voluntary_ctxt_switches:"))
-                total += std::stoll(line.substr(line.find(':') + 1));
-    }
+    for (const pid_t id : threads_of(pid_))
+        if (id != left_out) total += voluntary_switches_of(id);
     return total;
 }
 

@@ -52,8 +52,11 @@ class Child {
     // Voluntary context switches of all the child's threads so far (each is one wake-up from a
     // sleep), summed over /proc/PID/task/*/status, leaving out the thread `left_out` if given.
     long long voluntary_switches(pid_t left_out = 0) const;
-    // The first thread the child started after its main thread (0 when there is none).
-    pid_t first_thread() const;
+    // Voluntary context switches of one thread of the child so far.
+    long long voluntary_switches_of(pid_t thread) const;
+    // The n-th thread (1: the first) the child started after its main thread, as far as thread
+    // ids tell, or 0 when there is none.
+    pid_t started_thread(std::size_t n) const;
     // Ends the child now by its id and reaps it.
     void kill();
 

@@ -14,10 +14,10 @@ TEST(KeyMap, CharactersTypeTheirCodePage437ByteOrNothing) {
         {U'~', "126"}, {U'¤', "none"}, {U'€', "none"}, {U'Ã', "none"},
     };
     for (const auto& [c, expected] : cases)
-        EXPECT_EQ(stroke_text(bios_code(Key::Character, c, {})), expected)
+        EXPECT_EQ(stroke_text(bios_code({Key::Character, c, {}})), expected)
             << "U+" << std::hex << +c;
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, U'é', {.ctrl = true})), "none");
-    EXPECT_EQ(stroke_text(bios_code(Key::Character, U'é', {.alt = true})), "none");
+    EXPECT_EQ(stroke_text(bios_code({Key::Character, U'é', {.ctrl = true}})), "none");
+    EXPECT_EQ(stroke_text(bios_code({Key::Character, U'é', {.alt = true}})), "none");
 }
 
 TEST(KeyMap, UnknownNamesAreRejected) {

@@ -65,6 +65,20 @@ TEST_F(ReplayTest, TheRunEndsWhenTheScriptEnds) {
     EXPECT_TRUE(backend.log_lines().empty());
 }
 
+// `close` ends the game as the window's close button does: the game sees QuitRequested at the
+// wait point it is in, and the run ends with status 0.
+TEST_F(ReplayTest, CloseEndsTheGameAtItsWaitPoint) {
+    EXPECT_EQ(replay("key a\nwait\nclose\nexpect-exit\n"), 0);
+    EXPECT_EQ(seen, "a");
+    EXPECT_EQ(backend.log_lines(), std::vector<std::string>{"exit 0"});
+    EXPECT_TRUE(backend.quit_requested());
+}
+
+TEST_F(ReplayTest, NothingButExpectExitFollowsClose) {
+    EXPECT_EQ(replay("close\nkey b\n"), 1);
+    EXPECT_EQ(errors.str(), "riddle-replay: s.script:2: the game has ended before this command\n");
+}
+
 TEST_F(ReplayTest, AnswersAreUsedInOrder) {
     EXPECT_EQ(replay("answer yes\nanswer no\nkey ? ? ?\nwait\n"), 0);
     EXPECT_EQ(seen, "YNN");
@@ -115,6 +129,7 @@ TEST_F(ReplayTest, ScriptErrorsNameTheLineAndFailTheRun) {
         {"advance 1s\n", "s.script:1: advance takes a number of seconds, 0 or more"},
         {"answer maybe\n", "s.script:1: answer takes \"yes\" or \"no\""},
         {"snap\n", "s.script:1: snap needs a file name"},
+        {"close now\n", "s.script:1: close takes nothing"},
     };
     for (const Case& c : cases) {
         errors.str("");
@@ -127,11 +142,8 @@ TEST_F(ReplayTest, ScriptErrorsNameTheLineAndFailTheRun) {
 }
 
 TEST_F(ReplayTest, SnapWritesTheFrameAsA640By480PngOfThePaletteColours) {
-    {
-        std::lock_guard<std::mutex> hold(frame().lock);
-        for (int y = 0; y < kScreenHeight; ++y)
-            for (int x = 0; x < kScreenWidth; ++x) frame().at(x, y) = (x / 7 + y * 3) % 16;
-    }
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) frame().at(x, y) = (x / 7 + y * 3) % 16;
     const std::string path = testing::TempDir() + "replay_snap.png";
     ASSERT_EQ(replay("snap " + path + "\n"), 0) << errors.str();
 
@@ -144,7 +156,7 @@ TEST_F(ReplayTest, SnapWritesTheFrameAsA640By480PngOfThePaletteColours) {
     std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
     ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
     std::vector<std::uint8_t> expected(rgb.size());
-    frame_to_rgb(frame().pixels, expected.data());
+    palette_to_pixels(frame().pixels, kRgbBytes, expected.data());
     EXPECT_EQ(rgb, expected);
     EXPECT_EQ(rgb[3 * (640 * 2 + 70)], kPalette[(10 + 6) % 16].r);
     std::remove(path.c_str());

@@ -6,13 +6,25 @@
 #include <X11/X.h>
 #include <X11/keysym.h>
 
+#include <optional>
 #include <string>
 
+#include "platform/glut/x_keys.h"
 #include "platform/stroke_text.h"
-#include "platform/x_keys.h"
 
 namespace riddle {
 namespace {
+
+std::optional<KeyStroke> x_key_stroke(unsigned long keysym, unsigned int state) {
+    const auto event = x_key_event(keysym, state);
+    if (!event) return std::nullopt;
+    return bios_code(*event);
+}
+
+bool x_full_screen_toggle(unsigned long keysym, unsigned int state) {
+    const auto event = x_key_event(keysym, state);
+    return event && is_full_screen_toggle(*event);
+}
 
 // The keys the game tests, pressed in the window plain, with Shift, Ctrl and Alt: the codes
 // they append (nullptr: Shift gives another key's character, not tested here).
@@ -85,11 +97,11 @@ TEST(XKeys, KeysAreKnownByKeyNotByTheBytesXlibMakesOfThem) {
 }
 
 TEST(XKeys, AltEnterTogglesFullScreen) {
-    EXPECT_TRUE(is_full_screen_toggle(XK_Return, Mod1Mask));
-    EXPECT_TRUE(is_full_screen_toggle(XK_KP_Enter, Mod1Mask | ShiftMask));
-    EXPECT_FALSE(is_full_screen_toggle(XK_Return, 0));
-    EXPECT_FALSE(is_full_screen_toggle(XK_Return, ControlMask));
-    EXPECT_FALSE(is_full_screen_toggle(XK_x, Mod1Mask));
+    EXPECT_TRUE(x_full_screen_toggle(XK_Return, Mod1Mask));
+    EXPECT_TRUE(x_full_screen_toggle(XK_KP_Enter, Mod1Mask | ShiftMask));
+    EXPECT_FALSE(x_full_screen_toggle(XK_Return, 0));
+    EXPECT_FALSE(x_full_screen_toggle(XK_Return, ControlMask));
+    EXPECT_FALSE(x_full_screen_toggle(XK_x, Mod1Mask));
 }
 
 // A key named in a replay script appends what the same key appends in the window, for keys of

@@ -105,6 +105,12 @@ same_bytes() {
     check_failed "$1 from $2 and $3 from $4 differ in their $5 bytes"
 }
 
+# same_file FILE1 FILE2: the two files hold the same bytes.
+same_file() {
+  size_is "$2" "$(size "$1")"
+  cmp "$1" "$2" >&2 || check_failed "$1 and $2 differ"
+}
+
 # log_is TEXT: the runner's output (log.txt) is TEXT.
 log_is() {
   local got

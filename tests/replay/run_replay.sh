@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # run_replay.sh RIDDLE_REPLAY TOOL_DIR SCRIPT PARENT: runs SCRIPT in a fresh directory under
 # PARENT, after its .setup companion (which may put save files there) and before its .check
-# companion, when they exist. The directory is removed when both pass
-# and kept for a look when one fails.
+# companion, when they exist; the check finds png-pixel and riddle-replay on its PATH. The
+# directory is removed when both pass and kept for a look when one fails.
 set -uo pipefail
 replay=$1 tools=$2 script=$3 parent=$4
 check=${script%.script}.check
@@ -20,6 +20,6 @@ if [ -f "$setup" ]; then
 fi
 "$replay" "$script" >log.txt || fail "riddle-replay failed"
 if [ -f "$check" ]; then
-  PATH="$tools:$PATH" bash -e "$check" || fail "$(basename "$check") failed"
+  PATH="$tools:$(dirname "$replay"):$PATH" bash -e "$check" || fail "$(basename "$check") failed"
 fi
 rm -rf "$work"

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <new>
 
 #include "platform/failure.h"
+#include "platform/program_end.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
 #include "saves/save_game.h"
@@ -133,6 +135,31 @@ TEST_F(FaultTest, CleanUpNeverLosesAGame) {
     }
     check({"delete the only game", [&] { write_games({games[0]}); },
            [] { report_if_failed(delete_saved_game(1), "DEETASEIRI"); }, true});
+}
+
+// Something the game does not handle (here: memory running out) thrown in the middle of a save
+// ends the program with its message; the files are still the old ones, since the new ones
+// replace them only by a rename.
+TEST_F(FaultTest, AnUnhandledFailureMidSaveLeavesTheSavedGames) {
+    write_games(some_games(2));
+    const Files before = files_on_disk();
+    set_fault_hook([](FileStep step, const std::string&) -> int {
+        if (step == FileStep::Rename) throw std::bad_alloc{};
+        return 0;
+    });
+    testing::internal::CaptureStderr();
+    const int status = run_to_exit_status([] {
+        STOCKRECORD = make_game(0, 3, 1, "Lost", 1).summary;
+        float rcno = 0;
+        CAT = 3;
+        KAKIDASI1(rcno, C, CAT, STOCKRECORD);
+    });
+    set_fault_hook(nullptr);
+    EXPECT_EQ(status, kUnhandledFailureStatus);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "twisting-riddle: out of memory: the game has ended\n");
+    EXPECT_EQ(files_on_disk(), before);
+    EXPECT_TRUE(all_games_valid());
 }
 
 TEST_F(FaultTest, AnsweringNoEndsTheProgramWithTheGamesIntact) {

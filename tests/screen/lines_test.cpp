@@ -46,10 +46,10 @@ TEST_F(LinesTest, StepsAndRounding) {
 }
 
 TEST_F(LinesTest, UsesTheLowFourBitsOfTheColourAndPublishesTheChange) {
-    const auto version = frame().version.load();
+    const auto version = frame().version;
     draw_line(0, 0, 3, 0, 16 + 12);
     EXPECT_EQ(pixels_of_colour(12), (PixelSet{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
-    EXPECT_GT(frame().version.load(), version);
+    EXPECT_GT(frame().version, version);
 }
 
 TEST_F(LinesTest, BoxDrawsTheOutlineOnly) {

@@ -1,3 +1,4 @@
+#include "platform/failure.h"
 #include "platform/key_queue.h"
 #include "support/fixture.h"
 #include "ui/keyboard.h"
@@ -5,34 +6,46 @@
 namespace riddle {
 namespace {
 
+// The headless backend, counting its sleeps.
+class CountingBackend : public HeadlessPlatform {
+  public:
+    void sleep_until(std::int64_t deadline_ms) override {
+        ++sleeps;
+        HeadlessPlatform::sleep_until(deadline_ms);
+    }
+    int sleeps = 0;
+};
+
 class ClockTest : public HeadlessTest {
   protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        backend.set_wait_hook([this](WaitKind kind) {
+        counting.set_wait_hook([this](WaitKind kind) {
             if (kind == WaitKind::Pause) ++pause_waits;
         });
+        set_platform(&counting);
     }
     int pause_waits = 0;
+    CountingBackend counting;
 };
 
 TEST_F(ClockTest, DateAndTimeTexts) {
-    backend.set_clock({2026, 3, 5, 9, 7, 3, 0});
+    counting.set_clock({2026, 3, 5, 9, 7, 3, 0});
     EXPECT_EQ(date_text(), "03-05-2026");
     EXPECT_EQ(time_text(), "09:07:03");
-    backend.set_clock({1999, 12, 31, 23, 59, 59, 999});
+    counting.set_clock({1999, 12, 31, 23, 59, 59, 999});
     EXPECT_EQ(time_text(), "23:59:59");
     EXPECT_EQ(date_text(), "01-01-2000");  // the clock moved on by the first read
 }
 
 TEST_F(ClockTest, SecondsSinceMidnightComeInTicksAndFallBackAtMidnight) {
-    backend.set_clock({2026, 3, 5, 9, 0, 0, 0});
+    counting.set_clock({2026, 3, 5, 9, 0, 0, 0});
     EXPECT_FLOAT_EQ(clock_seconds(), 32400.0f);
-    backend.set_clock({2026, 3, 5, 0, 0, 1, 0});
+    counting.set_clock({2026, 3, 5, 0, 0, 1, 0});
     EXPECT_FLOAT_EQ(clock_seconds(), static_cast<float>(18 / 18.2));
-    backend.set_clock({2026, 3, 5, 23, 59, 59, 990});
+    counting.set_clock({2026, 3, 5, 23, 59, 59, 990});
     EXPECT_EQ(clock_seconds(), 86400.0f);
-    backend.advance_ms(20);
+    counting.advance_ms(20);
     EXPECT_EQ(clock_seconds(), 0.0f);
 }
 
@@ -40,12 +53,16 @@ TEST_F(ClockTest, TimedPauseLastsItsLengthAlsoAcrossMidnight) {
     const LocalTime starts[] = {
         {2026, 3, 5, 9, 0, 0, 0}, {2026, 3, 5, 23, 59, 57, 0}, {2026, 3, 5, 23, 59, 59, 990}};
     for (const LocalTime& start : starts) {
-        backend.set_clock(start);
+        counting.set_clock(start);
+        counting.sleeps = 0;
         type("k");
         timed_pause(8);
-        const long long elapsed = ms_of(backend.peek_clock()) - ms_of(start);
+        const long long elapsed = ms_of(counting.peek_clock()) - ms_of(start);
         EXPECT_GE(elapsed, 7940) << start.hour;
         EXPECT_LE(elapsed, 8100) << start.hour;
+        // It sleeps for what is left, not in short steps.
+        EXPECT_GE(counting.sleeps, 1) << start.hour;
+        EXPECT_LE(counting.sleeps, 3) << start.hour;
         EXPECT_FALSE(key_queue().empty()) << "a pause reads no keys";
         KeyStroke k;
         key_queue().pop(k);
@@ -55,15 +72,23 @@ TEST_F(ClockTest, TimedPauseLastsItsLengthAlsoAcrossMidnight) {
 
 TEST_F(ClockTest, CountedPauseLastsThreeTenthsOfAMillisecondPerCount) {
     for (const auto& [counts, ms] : {std::pair{5000, 1500}, std::pair{10000, 3000}}) {
-        const long long before = ms_of(backend.peek_clock());
+        const long long before = ms_of(counting.peek_clock());
         type("k");
         counted_pause(counts);
-        EXPECT_EQ(ms_of(backend.peek_clock()) - before, ms);
+        EXPECT_EQ(ms_of(counting.peek_clock()) - before, ms);
         EXPECT_FALSE(key_queue().empty());
         KeyStroke k;
         key_queue().pop(k);
     }
     EXPECT_EQ(pause_waits, 2);
+    EXPECT_EQ(counting.sleeps, 2);
+}
+
+// The window's close button ends a pause at once, as the headless backend's quit request does.
+TEST_F(ClockTest, AQuitRequestEndsAPause) {
+    counting.request_quit();
+    EXPECT_THROW(timed_pause(8), QuitRequested);
+    EXPECT_THROW(counted_pause(5000), QuitRequested);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(KeyboardTest, AwaitKeyReturnsAPendingKeyAtOnceAndOtherwiseWaits) {
     EXPECT_EQ(input_waits, 1);
 }
 
-TEST_F(KeyboardTest, EndPromptDiscardsTypedAheadKeysThenPollsEvery100Ms) {
+TEST_F(KeyboardTest, EndPromptDiscardsTypedAheadKeysThenTakesTheNextKeyAtOnce) {
     type("abc");
     on_input = [this] {
         EXPECT_TRUE(key_queue().empty());
@@ -78,8 +78,8 @@ TEST_F(KeyboardTest, EndPromptDiscardsTypedAheadKeysThenPollsEvery100Ms) {
     await_key_after_flush();
     EXPECT_EQ(input_waits, 1);
     EXPECT_TRUE(key_queue().empty());
-    const LocalTime after = backend.peek_clock();
-    EXPECT_EQ(after.millisecond - before.millisecond + 1000 * (after.second - before.second), 100);
+    // No sleep after the key arrived: the fake clock has not moved.
+    EXPECT_EQ(ms_of(backend.peek_clock()), ms_of(before));
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ TEST_F(LineInputTest, TypedTextIsStoredAndEchoedAtTheCursorWithoutTheBlockCursor
     EXPECT_EQ(save_screen(), echoed("ab, \"c\""));
 }
 
+// Keys typed while the line input waits are taken as they arrive: nothing sleeps between the
+// wait point that hands a key over and its echo, so the fake clock does not move.
+TEST_F(LineInputTest, KeysAreReadTheMomentTheyArrive) {
+    std::string keys = "ab\r";
+    int waits = 0;
+    backend.set_wait_hook([&](WaitKind kind) {
+        ASSERT_EQ(kind, WaitKind::Input);
+        ++waits;
+        type(keys.substr(0, 1));
+        keys.erase(0, 1);
+    });
+    const long long start = ms_of(backend.peek_clock());
+    EXPECT_EQ(run(), "ab");
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(ms_of(backend.peek_clock()), start);
+}
+
 TEST_F(LineInputTest, TheCursorIsTheInsertionCellInvertedWithTheTextColour) {
     type("ab");
     std::vector<int> cursor;

@@ -80,7 +80,7 @@ TEST_F(NameEntryTest, AccentedLettersAreKeptAndShownInCodePage437) {
     set_color(7);
     std::string typed;
     for (const char32_t c : std::u32string_view(U"Müller é£€\r"))
-        if (const auto stroke = bios_code(Key::Character, c, {}))
+        if (const auto stroke = bios_code({Key::Character, c, {}}))
             typed += static_cast<char>(stroke->character);
     type_at_waits(typed);
     std::string name;

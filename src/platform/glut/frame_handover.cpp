@@ -17,17 +17,12 @@ FrameHandover::~FrameHandover() {
 }
 
 void FrameHandover::hand_over() {
-    Frame& source = frame();
-    const std::uint64_t version = source.version.load();
-    if (handed_any_ && version == handed_version_) return;
+    if (!watch_.changed()) return;
     {
-        std::lock_guard<std::mutex> hold_frame(source.lock);
         std::lock_guard<std::mutex> hold(mutex_);
-        *pending_ = source.pixels;
+        *pending_ = frame().pixels;
         fresh_ = true;
     }
-    handed_version_ = version;
-    handed_any_ = true;
     signal();
 }
 

@@ -5,16 +5,12 @@
 // buffer itself, so it never shows a picture the game is still drawing.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include "platform/frame.h"
 
 namespace riddle {
-
-using FramePixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
 class FrameHandover {
   public:
@@ -45,8 +41,7 @@ class FrameHandover {
     std::mutex mutex_;
     std::unique_ptr<FramePixels> pending_ = std::make_unique<FramePixels>();
     bool fresh_ = false;
-    std::uint64_t handed_version_ = 0;  // game thread only
-    bool handed_any_ = false;           // game thread only
+    FrameWatch watch_;  // game thread only
 };
 
 }  // namespace riddle

@@ -1,7 +1,5 @@
 #include "platform/glut/glut_platform.h"
 
-#include <chrono>
-
 #include "platform/failure.h"
 #include "platform/glut/dialog.h"
 #include "platform/glut/tone.h"
@@ -21,11 +19,15 @@ void GlutPlatform::wait_point(WaitKind kind) {
     if (quit_) throw QuitRequested{};
 }
 
-void GlutPlatform::sleep_ms(int ms) {
+std::int64_t GlutPlatform::monotonic_ms() {
+    return steady_ms();
+}
+
+void GlutPlatform::sleep_until(std::int64_t deadline_ms) {
     handover_.hand_over();
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return quit_.load(); });
+        wake_.wait_until(lock, steady_time_point(deadline_ms), [this] { return quit_.load(); });
     }
     if (quit_) throw QuitRequested{};
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/glut/frame_handover.h"
@@ -21,9 +22,10 @@ class GlutPlatform final : public Platform {
     // (input) or returns at once (pause). Both throw QuitRequested once the window has been
     // asked to close.
     void wait_point(WaitKind kind) override;
-    // Hands over the frame, then sleeps; throws QuitRequested once the window has been asked
-    // to close (also while sleeping).
-    void sleep_ms(int ms) override;
+    std::int64_t monotonic_ms() override;
+    // Hands over the frame, then sleeps until the deadline; a request to close the window
+    // ends the sleep at once and throws QuitRequested.
+    void sleep_until(std::int64_t deadline_ms) override;
     LocalTime now() override;
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;

@@ -22,8 +22,9 @@ extern "C" int XLookupString(XKeyEvent* event, char* buffer, int bytes, KeySym* 
                              XComposeStatus* status) {
     using Lookup = int (*)(XKeyEvent*, char*, int, KeySym*, XComposeStatus*);
     static const auto xlib = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "XLookupString"));
+    // Without Xlib's own (not loaded after this program), the key is known to nobody.
     KeySym found = NoSymbol;
-    const int length = xlib(event, buffer, bytes, &found, status);
+    const int length = xlib != nullptr ? xlib(event, buffer, bytes, &found, status) : 0;
     if (keysym != nullptr) *keysym = found;
     riddle::last = {found, event->state};
     return length;

@@ -5,26 +5,15 @@
 #include <GL/glx.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace riddle {
 
 namespace {
-
-// The palette as texels of GL_BGRA / GL_UNSIGNED_INT_8_8_8_8_REV: 0xAARRGGBB, which the GL
-// stores as it stands, with no conversion on upload.
-constexpr std::array<std::uint32_t, 16> palette_texels() {
-    std::array<std::uint32_t, 16> words{};
-    for (std::size_t i = 0; i < words.size(); ++i)
-        words[i] = 0xff000000u | static_cast<std::uint32_t>(kPalette[i].r) << 16 |
-                   static_cast<std::uint32_t>(kPalette[i].g) << 8 | kPalette[i].b;
-    return words;
-}
-constexpr std::array<std::uint32_t, 16> kTexels = palette_texels();
 
 // Rows [first, end) of the frame.
 struct Rows {
@@ -56,7 +45,9 @@ int view_width = kScreenWidth;
 int view_height = kScreenHeight;
 std::unique_ptr<FramePixels> shown = std::make_unique<FramePixels>();
 std::unique_ptr<FramePixels> incoming = std::make_unique<FramePixels>();
-std::vector<std::uint32_t> texels(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+// The frame as texels of GL_BGRA / GL_UNSIGNED_BYTE, which the GL stores as they stand.
+std::vector<std::uint8_t> texels(static_cast<std::size_t>(kScreenWidth) * kScreenHeight *
+                                 kBgraBytes.bytes);
 
 Placement placement() {
     // Below 640x480 the picture keeps its size and is cut at the edges.
@@ -75,9 +66,10 @@ bool row_differs(int y) {
 void upload_rows(int first, int end) {
     const std::size_t from = static_cast<std::size_t>(first) * kScreenWidth;
     const std::size_t to = static_cast<std::size_t>(end) * kScreenWidth;
-    for (std::size_t i = from; i < to; ++i) texels[i] = kTexels[(*incoming)[i] & 15];
+    std::uint8_t* at = texels.data() + from * kBgraBytes.bytes;
+    palette_to_pixels(std::span(*incoming).subspan(from, to - from), kBgraBytes, at);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kScreenWidth, end - first, GL_BGRA,
-                    GL_UNSIGNED_INT_8_8_8_8_REV, texels.data() + from);
+                    GL_UNSIGNED_BYTE, at);
 }
 
 // Uploads each run of rows in which the incoming frame differs from the shown one (all of it
@@ -147,7 +139,7 @@ void init_presenter() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kScreenWidth, kScreenHeight, 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+                 GL_UNSIGNED_BYTE, nullptr);
     glEnable(GL_TEXTURE_2D);
     glClearColor(0, 0, 0, 1);
 }

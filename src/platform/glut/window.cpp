@@ -19,16 +19,16 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/failure.h"
 #include "platform/frame.h"
 #include "platform/glut/frame_handover.h"
 #include "platform/glut/glut_platform.h"
 #include "platform/glut/key_lookup.h"
 #include "platform/glut/presenter.h"
 #include "platform/glut/tone.h"
-#include "platform/key_queue.h"
+#include "platform/glut/x_keys.h"
+#include "platform/keymap.h"
+#include "platform/program_end.h"
 #include "platform/window_scale.h"
-#include "platform/x_keys.h"
 
 namespace riddle {
 
@@ -41,29 +41,20 @@ std::atomic<bool> game_over{false};
 int game_status = 0;  // written by the game thread before game_over is set
 
 void run_game_thread(void (*game)(), FrameHandover* handover) {
-    int status = 0;
-    try {
-        game();
-    } catch (const ProgramExit& exit) {
-        status = exit.status;
-    } catch (const QuitRequested&) {
-        status = 0;
-    }
-    game_status = status;
+    game_status = run_to_exit_status(game);
     game_over = true;
     handover->wake();
 }
 
 void on_key() {
     const KeyLookup key = last_key_lookup();
-    if (is_full_screen_toggle(key.keysym, key.state)) {
+    const auto event = x_key_event(key.keysym, key.state);
+    if (!event) return;
+    if (is_full_screen_toggle(*event)) {
         glutFullScreenToggle();
         return;
     }
-    if (const auto stroke = x_key_stroke(key.keysym, key.state)) {
-        key_queue().push(*stroke);
-        backend->key_arrived();
-    }
+    if (queue_key(*event) == Queued::Yes) backend->key_arrived();
 }
 
 void on_keyboard(unsigned char, int, int) {
@@ -141,6 +132,9 @@ Display* open_display() {
 }  // namespace
 
 int run_in_window(void (*game)()) {
+    // The game thread rings the bell through a connection of its own while the window thread
+    // uses freeglut's: Xlib must be made safe for threads before any other call into it.
+    XInitThreads();
     Display* display = open_display();
     if (display == nullptr) {
         std::fputs("twisting-riddle: cannot open the display: the game needs a window\n", stderr);

@@ -1,7 +1,10 @@
 #include "platform/headless/headless.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
+
+#include "platform/failure.h"
 
 namespace riddle {
 
@@ -44,15 +47,18 @@ HeadlessPlatform::HeadlessPlatform(std::ostream* echo) : echo_(echo) {
 }
 
 void HeadlessPlatform::wait_point(WaitKind kind) {
+    if (quit_) throw QuitRequested{};
     if (hook_) {
         hook_(kind);
     } else if (kind == WaitKind::Input) {
         throw InputExhausted{};
     }
+    if (quit_) throw QuitRequested{};
 }
 
-void HeadlessPlatform::sleep_ms(int ms) {
-    advance_ms(ms);
+void HeadlessPlatform::sleep_until(std::int64_t deadline_ms) {
+    if (quit_) throw QuitRequested{};
+    clock_ms_ = std::max(clock_ms_, deadline_ms);
 }
 
 LocalTime HeadlessPlatform::now() {

@@ -1,6 +1,7 @@
 // The headless backend: no window, a fake local clock, a logged tone, and failure boxes
 // answered from a queue. Tests drive it directly; riddle-replay drives it from a key script
-// through the wait hook.
+// through the wait hook. A quit request (the script's `close`) ends the game as the window's
+// close button does: QuitRequested at the next wait point or pause.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,9 @@ class HeadlessPlatform : public Platform {
     explicit HeadlessPlatform(std::ostream* echo = nullptr);
 
     void wait_point(WaitKind kind) override;
-    void sleep_ms(int ms) override;
+    // The fake clock, which a sleep moves straight to its deadline.
+    std::int64_t monotonic_ms() override { return clock_ms_; }
+    void sleep_until(std::int64_t deadline_ms) override;
     LocalTime now() override;  // each read advances the clock by 1 ms
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;

@@ -58,8 +58,8 @@ bool take_prefix(std::string_view& name, std::string_view prefix) {
 
 }  // namespace
 
-std::optional<KeyPress> parse_key_press(std::string_view name) {
-    KeyPress press;
+std::optional<KeyEvent> parse_key_press(std::string_view name) {
+    KeyEvent press;
     for (;;) {
         if (take_prefix(name, "shift"))
             press.mods.shift = true;
@@ -91,7 +91,7 @@ std::optional<KeyPress> parse_key_press(std::string_view name) {
 std::optional<KeyStroke> parse_key_name(std::string_view name) {
     const auto press = parse_key_press(name);
     if (!press) return std::nullopt;
-    return bios_code(press->key, press->character, press->mods);
+    return bios_code(*press);
 }
 
 }  // namespace riddle

@@ -1,5 +1,5 @@
 // Key names of riddle-replay scripts ("Up", "Enter", "F5", "shift+Up", "ctrl+2", "alt+x", "a",
-// "space") turned into the keystroke the keyboard would append.
+// "space") as key events, and the keystroke the keyboard would append for them.
 #pragma once
 
 #include <optional>
@@ -10,15 +10,9 @@
 
 namespace riddle {
 
-// A named key with its modifiers; for Key::Character, `character` has Shift applied.
-struct KeyPress {
-    Key key = Key::Character;
-    unsigned char character = 0;
-    Modifiers mods;
-};
-
-// The key a name stands for, or none when the name is unknown.
-std::optional<KeyPress> parse_key_press(std::string_view name);
+// The key event a name stands for (a character with Shift applied), or none when the name is
+// unknown.
+std::optional<KeyEvent> parse_key_press(std::string_view name);
 
 // The keystroke the named key appends, or none when the name is unknown or the key appends
 // nothing in that modifier state.

@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <mutex>
 #include <vector>
 
 #include "platform/frame.h"
@@ -10,11 +9,8 @@
 namespace riddle {
 
 bool write_frame_png(const std::string& path, std::string& error) {
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 3);
-    {
-        std::lock_guard<std::mutex> hold(frame().lock);
-        frame_to_rgb(frame().pixels, rgb.data());
-    }
+    std::vector<std::uint8_t> rgb(frame().pixels.size() * kRgbBytes.bytes);
+    palette_to_pixels(frame().pixels, kRgbBytes, rgb.data());
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = kScreenWidth;

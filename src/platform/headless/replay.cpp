@@ -5,6 +5,7 @@
 //   snap FILE.png      write the frame as a PNG
 //   date MM-DD-YYYY, time HH:MM:SS, advance SECONDS   set or move the fake clock
 //   answer yes|no      queue the answer to a failure box
+//   close              close the game as the window's close button does
 //   expect-exit        the game must have ended by now
 // Blank lines and lines starting with '#' are skipped.
 #include "platform/headless/replay.h"
@@ -13,14 +14,16 @@
 #include <chrono>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/headless/key_names.h"
 #include "platform/headless/png_snapshot.h"
-#include "platform/key_queue.h"
+#include "platform/keymap.h"
+#include "platform/program_end.h"
+#include "platform/utf8.h"
 
 namespace riddle {
 
@@ -38,29 +41,6 @@ std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-// The code points of UTF-8 text.
-std::u32string code_points(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t extra = lead < 0x80             ? 0
-                                  : (lead & 0xE0) == 0xC0 ? 1
-                                  : (lead & 0xF0) == 0xE0 ? 2
-                                  : (lead & 0xF8) == 0xF0 ? 3
-                                                          : 4;
-        if (extra == 4 || i + extra >= text.size()) throw ScriptError{"type needs UTF-8 text"};
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) throw ScriptError{"type needs UTF-8 text"};
-            c = (c << 6) | (next & 0x3F);
-        }
-        out += c;
-        i += extra + 1;
-    }
-    return out;
 }
 
 bool is_skipped(std::string_view line) {
@@ -137,8 +117,9 @@ class Script {
             // Everything after "type " counts, blanks included.
             const std::string_view text = line.substr(line.find("type") + 4);
             if (text.size() < 2) throw ScriptError{"type needs a text"};
-            for (const char32_t c : code_points(text.substr(1)))
-                if (const auto code = bios_code(Key::Character, c, {})) key_queue().push(*code);
+            const auto characters = utf8_code_points(text.substr(1));
+            if (!characters) throw ScriptError{"type needs UTF-8 text"};
+            for (const char32_t c : *characters) queue_key({Key::Character, c, {}});
         } else if (command == "wait") {
             if (argument.empty())
                 awaiting_ = Awaiting::Input;
@@ -163,6 +144,12 @@ class Script {
             if (argument != "yes" && argument != "no")
                 throw ScriptError{"answer takes \"yes\" or \"no\""};
             backend_.queue_answer(argument == "yes");
+        } else if (command == "close") {
+            if (!argument.empty()) throw ScriptError{"close takes nothing"};
+            // The game quits at the wait point it is in, as after the window's close button.
+            backend_.request_quit();
+            awaiting_ = Awaiting::Any;
+            return true;
         } else if (command == "expect-exit") {
             throw ScriptError{"the game is still running"};
         } else {
@@ -179,8 +166,7 @@ class Script {
             const auto press = parse_key_press(name);
             if (!press) throw ScriptError{"unknown key \"" + std::string(name) + "\""};
             // A combination without a code appends nothing, as on the keyboard.
-            if (const auto code = bios_code(press->key, press->character, press->mods))
-                key_queue().push(*code);
+            queue_key(*press);
             names = trim(names.substr(name.size()));
         }
     }
@@ -228,20 +214,30 @@ int run_replay(std::istream& script_text, std::string_view script_name, Headless
                const std::function<void()>& game, std::ostream& errors) {
     Script script(script_text, backend);
     backend.set_wait_hook([&script](WaitKind kind) { script.on_wait_point(kind); });
-    int result = 0;
-    try {
-        int status = 0;
+    // The script's own ends pass through the game's end as they are.
+    std::optional<ScriptError> error;
+    bool script_ended = false;
+    const int status = run_to_exit_status([&] {
         try {
             game();
-        } catch (const ProgramExit& exit) {
-            status = exit.status;
+        } catch (const ScriptEnded&) {
+            script_ended = true;
+        } catch (const ScriptError& e) {
+            error = e;
         }
+    });
+    if (!script_ended && !error) {
         backend.log("exit " + std::to_string(status));
-        script.check_rest_after_exit();
-    } catch (const ScriptEnded&) {
-    } catch (const ScriptError& error) {
+        try {
+            script.check_rest_after_exit();
+        } catch (const ScriptError& e) {
+            error = e;
+        }
+    }
+    int result = 0;
+    if (error) {
         errors << "riddle-replay: " << script_name << ':'
-               << (error.line != 0 ? error.line : script.line_number()) << ": " << error.message
+               << (error->line != 0 ? error->line : script.line_number()) << ": " << error->message
                << '\n';
         result = 1;
     }

@@ -1,11 +1,11 @@
-// The page's keydown handler hands each press here: it becomes a keystroke in the key queue
-// through the same key map as on the desktop.
+// The page's keydown handler and its on-screen keys hand each press here: it becomes a key
+// event, queued through the same key map as on the desktop.
 #include <emscripten.h>
 
 #include <array>
 
-#include "platform/dom_keys.h"
-#include "platform/key_queue.h"
+#include "platform/keymap.h"
+#include "platform/web/dom_keys.h"
 
 namespace {
 
@@ -35,10 +35,17 @@ EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
     key_text.back() = '\0';
     code_text.back() = '\0';
     const riddle::Modifiers mods{shift != 0, ctrl != 0, alt != 0};
-    if (riddle::dom_full_screen_toggle(key_text.data(), code_text.data(), mods))
-        return kFullScreenToggle;
-    const auto stroke = riddle::dom_key_stroke(key_text.data(), code_text.data(), mods);
-    if (!stroke) return 0;
-    return riddle::key_queue().push(*stroke) ? kQueued : kDropped;
+    const auto event = riddle::dom_key_event(key_text.data(), code_text.data(), mods);
+    if (!event) return 0;
+    if (riddle::is_full_screen_toggle(*event)) return kFullScreenToggle;
+    switch (riddle::queue_key(*event)) {
+        case riddle::Queued::Yes:
+            return kQueued;
+        case riddle::Queued::Dropped:
+            return kDropped;
+        case riddle::Queued::NoCode:
+            break;
+    }
+    return 0;
 }
 }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
 
 #include "platform/failure.h"
 #include "platform/frame.h"
@@ -20,31 +19,13 @@ constexpr int kToneMs = 500;
 constexpr const char* kSavesDirectory = "/saves";
 
 // The frame as the canvas takes it: 640x480 RGBA.
-std::array<std::uint8_t, kScreenWidth * kScreenHeight * 4> rgba;
-
-// The palette as RGBA words in memory order.
-std::array<std::uint32_t, 16> rgba_palette() {
-    std::array<std::uint32_t, 16> words{};
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::array<std::uint8_t, 4> bytes{kPalette[i].r, kPalette[i].g, kPalette[i].b, 255};
-        std::memcpy(&words[i], bytes.data(), bytes.size());
-    }
-    return words;
-}
+std::array<std::uint8_t, kScreenWidth * kScreenHeight * kRgbaBytes.bytes> rgba;
 
 }  // namespace
 
 void WebPlatform::present() {
-    static const std::array<std::uint32_t, 16> palette = rgba_palette();
-    Frame& f = frame();
-    if (presented_once_ && f.version.load() == presented_version_) return;
-    {
-        std::lock_guard<std::mutex> hold(f.lock);
-        for (std::size_t i = 0; i < f.pixels.size(); ++i)
-            std::memcpy(&rgba[i * 4], &palette[f.pixels[i] & 15], 4);
-        presented_version_ = f.version.load();
-    }
-    presented_once_ = true;
+    if (!watch_.changed()) return;
+    palette_to_pixels(frame().pixels, kRgbaBytes, rgba.data());
     page_put_pixels(rgba.data());
 }
 
@@ -54,9 +35,14 @@ void WebPlatform::wait_point(WaitKind kind) {
     if (kind == WaitKind::Input && key_queue().empty()) page_wait_for_key();
 }
 
-void WebPlatform::sleep_ms(int ms) {
+std::int64_t WebPlatform::monotonic_ms() {
+    return steady_ms();
+}
+
+void WebPlatform::sleep_until(std::int64_t deadline_ms) {
     present();
-    emscripten_sleep(static_cast<unsigned>(ms));
+    const std::int64_t left = deadline_ms - monotonic_ms();
+    if (left > 0) emscripten_sleep(static_cast<unsigned>(left));
 }
 
 LocalTime WebPlatform::now() {

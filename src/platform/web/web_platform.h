@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/frame.h"
 #include "platform/platform.h"
 
 namespace riddle {
@@ -13,7 +14,9 @@ class WebPlatform final : public Platform {
   public:
     // Input: yields until a key is queued. Pause: only shows the frame.
     void wait_point(WaitKind kind) override;
-    void sleep_ms(int ms) override;
+    std::int64_t monotonic_ms() override;
+    // Shows the frame and yields to the browser once, for the whole sleep.
+    void sleep_until(std::int64_t deadline_ms) override;
     LocalTime now() override;
     // Web Audio, once the player has pressed a key (browsers allow sound only after one).
     void tone() override;
@@ -36,8 +39,7 @@ class WebPlatform final : public Platform {
     // Draws the frame buffer on the canvas when it changed since the last time.
     void present();
 
-    std::uint64_t presented_version_ = 0;
-    bool presented_once_ = false;
+    FrameWatch watch_;
     bool storage_ok_ = false;
 };
 

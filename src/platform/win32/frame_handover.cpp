@@ -3,19 +3,14 @@
 namespace riddle {
 
 void FrameHandover::hand_over() {
-    Frame& source = frame();
-    const std::uint64_t version = source.version.load();
-    if (handed_any_ && version == handed_version_) return;
+    if (!watch_.changed()) return;
     bool was_fresh = false;
     {
-        std::lock_guard<std::mutex> hold_frame(source.lock);
         std::lock_guard<std::mutex> hold(mutex_);
-        *pending_ = source.pixels;
+        *pending_ = frame().pixels;
         was_fresh = fresh_;
         fresh_ = true;
     }
-    handed_version_ = version;
-    handed_any_ = true;
     // A frame not yet taken has its message on the way already.
     if (!was_fresh) PostMessageW(window_, kFrameMessage, 0, 0);
 }

@@ -7,16 +7,12 @@
 
 #include <windows.h>
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include "platform/frame.h"
 
 namespace riddle {
-
-using FramePixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
 // Posted to the window when a frame has been handed over.
 inline constexpr UINT kFrameMessage = WM_APP + 1;
@@ -36,8 +32,7 @@ class FrameHandover {
     std::mutex mutex_;
     std::unique_ptr<FramePixels> pending_ = std::make_unique<FramePixels>();
     bool fresh_ = false;
-    std::uint64_t handed_version_ = 0;  // game thread only
-    bool handed_any_ = false;           // game thread only
+    FrameWatch watch_;  // game thread only
 };
 
 }  // namespace riddle

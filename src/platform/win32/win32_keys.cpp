@@ -42,7 +42,7 @@ constexpr std::array<unsigned, 14> kModifierKeys = {
 };
 
 KeyPress stroke_of(Key key, char32_t character, Modifiers mods) {
-    return {true, bios_code(key, character, mods)};
+    return {true, KeyEvent{key, character, mods}};
 }
 
 }  // namespace
@@ -62,14 +62,9 @@ std::optional<KeyPress> named_key_press(unsigned vk, Modifiers mods) {
     return std::nullopt;
 }
 
-std::optional<KeyStroke> typed_character(char32_t character, bool shift) {
-    // Control characters come from keys handled as key presses (Enter, Esc, Tab, Backspace).
+std::optional<KeyEvent> typed_character(char32_t character, bool shift) {
     if (character < 0x20 || character == 0x7f) return std::nullopt;
-    return bios_code(Key::Character, character, Modifiers{shift, false, false});
-}
-
-bool is_full_screen_toggle(unsigned vk, Modifiers mods) {
-    return vk == VK_RETURN && mods.alt;
+    return KeyEvent{Key::Character, character, Modifiers{shift, false, false}};
 }
 
 }  // namespace riddle

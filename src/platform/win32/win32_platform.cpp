@@ -28,9 +28,14 @@ void Win32Platform::wait_point(WaitKind kind) {
     if (quit_) throw QuitRequested{};
 }
 
-void Win32Platform::sleep_ms(int ms) {
+std::int64_t Win32Platform::monotonic_ms() {
+    return static_cast<std::int64_t>(GetTickCount64());
+}
+
+void Win32Platform::sleep_until(std::int64_t deadline_ms) {
     handover_.hand_over();
-    WaitForSingleObject(quit_event_, static_cast<DWORD>(ms));
+    const std::int64_t left = deadline_ms - monotonic_ms();
+    if (left > 0) WaitForSingleObject(quit_event_, static_cast<DWORD>(left));
     if (quit_) throw QuitRequested{};
 }
 

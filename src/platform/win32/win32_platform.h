@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 
 #include "platform/platform.h"
 #include "platform/win32/frame_handover.h"
@@ -24,9 +25,11 @@ class Win32Platform final : public Platform {
     // (input) or returns at once (pause). Both throw QuitRequested once the window has been
     // asked to close.
     void wait_point(WaitKind kind) override;
-    // Hands over the frame, then sleeps; throws QuitRequested once the window has been asked
-    // to close (also while sleeping).
-    void sleep_ms(int ms) override;
+    // The system's tick count.
+    std::int64_t monotonic_ms() override;
+    // Hands over the frame, then sleeps in one wait that a close request ends at once; throws
+    // QuitRequested once the window has been asked to close.
+    void sleep_until(std::int64_t deadline_ms) override;
     LocalTime now() override;
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;

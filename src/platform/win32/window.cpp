@@ -5,8 +5,8 @@
 #include <memory>
 #include <thread>
 
-#include "platform/failure.h"
-#include "platform/key_queue.h"
+#include "platform/keymap.h"
+#include "platform/program_end.h"
 #include "platform/win32/frame_handover.h"
 #include "platform/win32/full_screen.h"
 #include "platform/win32/picture.h"
@@ -38,10 +38,8 @@ Modifiers current_modifiers() {
     return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
 }
 
-void queue(const std::optional<KeyStroke>& stroke) {
-    if (!stroke || state->backend == nullptr) return;
-    key_queue().push(*stroke);
-    state->backend->key_arrived();
+void queue(const std::optional<KeyEvent>& event) {
+    if (event && queue_key(*event) == Queued::Yes) state->backend->key_arrived();
 }
 
 // What the key types without Ctrl and Alt, from the keyboard layout; 0 when it types nothing
@@ -62,13 +60,12 @@ char32_t unmodified_character(const MSG& message) {
 // make no character or menu action of it.
 bool handle_key_down(const MSG& message) {
     const auto vk = static_cast<unsigned>(message.wParam);
-    const Modifiers mods = current_modifiers();
-    if (is_full_screen_toggle(vk, mods)) {
+    const KeyPress press =
+        key_press(vk, current_modifiers(), [&] { return unmodified_character(message); });
+    if (press.event && is_full_screen_toggle(*press.event))
         state->full_screen.toggle(message.hwnd);
-        return true;
-    }
-    const KeyPress press = key_press(vk, mods, [&] { return unmodified_character(message); });
-    queue(press.stroke);
+    else
+        queue(press.event);
     return press.handled;
 }
 
@@ -177,14 +174,7 @@ HWND create_window(HINSTANCE instance) {
 }
 
 int run_game_thread(void (*game)(), HWND window, HANDLE done) {
-    int status = 0;
-    try {
-        game();
-    } catch (const ProgramExit& exit) {
-        status = exit.status;
-    } catch (const QuitRequested&) {
-        status = 0;
-    }
+    const int status = run_to_exit_status(game);
     SetEvent(done);
     PostMessageW(window, kGameOverMessage, 0, 0);
     return status;

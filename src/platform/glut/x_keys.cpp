@@ -1,12 +1,10 @@
-#include "platform/x_keys.h"
+#include "platform/glut/x_keys.h"
 
 #include <X11/X.h>
 #include <X11/keysym.h>
 
 #include <array>
 #include <utility>
-
-#include "platform/keymap.h"
 
 namespace riddle {
 
@@ -56,28 +54,25 @@ constexpr unsigned long kUnicodeKeysyms = 0x1000000;
 
 }  // namespace
 
-std::optional<KeyStroke> x_key_stroke(unsigned long keysym, unsigned int state) {
+std::optional<KeyEvent> x_key_event(unsigned long keysym, unsigned int state) {
     // Shift alone, not Caps Lock: Caps Lock already shows in the keysym of a letter.
     const Modifiers mods{(state & ShiftMask) != 0, (state & ControlMask) != 0,
                          (state & Mod1Mask) != 0};
+    const auto character = [&](char32_t c) { return KeyEvent{Key::Character, c, mods}; };
     // Latin-1 keysyms are their code points; the others of Unicode are 0x1000000 above theirs.
     if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff))
-        return bios_code(Key::Character, static_cast<char32_t>(keysym), mods);
+        return character(static_cast<char32_t>(keysym));
     if (keysym >= kUnicodeKeysyms + 0x100 && keysym <= kUnicodeKeysyms + 0x10ffff)
-        return bios_code(Key::Character, static_cast<char32_t>(keysym - kUnicodeKeysyms), mods);
+        return character(static_cast<char32_t>(keysym - kUnicodeKeysyms));
     if (keysym >= XK_KP_0 && keysym <= XK_KP_9)
-        return bios_code(Key::Character, static_cast<unsigned char>('0' + keysym - XK_KP_0), mods);
+        return character(static_cast<char32_t>('0' + (keysym - XK_KP_0)));
     if (keysym >= XK_F1 && keysym <= XK_F12)
-        return bios_code(static_cast<Key>(static_cast<int>(Key::F1) + (keysym - XK_F1)), 0, mods);
+        return KeyEvent{static_cast<Key>(static_cast<int>(Key::F1) + (keysym - XK_F1)), 0, mods};
     for (const auto& [sym, key] : kNamedKeys)
-        if (sym == keysym) return bios_code(key, 0, mods);
+        if (sym == keysym) return KeyEvent{key, 0, mods};
     for (const auto& [sym, c] : kKeypadCharacters)
-        if (sym == keysym) return bios_code(Key::Character, c, mods);
+        if (sym == keysym) return character(c);
     return std::nullopt;
-}
-
-bool is_full_screen_toggle(unsigned long keysym, unsigned int state) {
-    return (keysym == XK_Return || keysym == XK_KP_Enter) && (state & Mod1Mask) != 0;
 }
 
 }  // namespace riddle

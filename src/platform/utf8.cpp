@@ -1,0 +1,36 @@
+#include "platform/utf8.h"
+
+namespace riddle {
+
+namespace {
+
+// The smallest code point each sequence length may encode: anything below is overlong.
+constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+
+}  // namespace
+
+std::optional<std::u32string> utf8_code_points(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t extra = lead < 0x80             ? 0
+                                  : (lead & 0xE0) == 0xC0 ? 1
+                                  : (lead & 0xF0) == 0xE0 ? 2
+                                  : (lead & 0xF8) == 0xF0 ? 3
+                                                          : 4;
+        if (extra == 4 || i + extra >= text.size()) return std::nullopt;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return std::nullopt;
+        out += c;
+        i += extra + 1;
+    }
+    return out;
+}
+
+}  // namespace riddle
