@@ -33,6 +33,31 @@ TEST_F(GameTest, EveryScreenOfAFlowMatchesTheReplaySnaps) {
     EXPECT_TRUE(close_ends_game());
 }
 
+TEST_F(GameTest, ASavedGameContinuesAfterTheProgramStartsAgain) {
+    const auto played = replay({scored_game_setup(), scored_game_turns(), {"Esc"}});
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(played[0], "the scrambled cube"));
+    press(scored_game_turns());
+    ASSERT_TRUE(wait_for_image(played[1], "the cube after the turns"));
+    press({"Esc"});
+    ASSERT_TRUE(wait_for_menu(1));
+    ASSERT_TRUE(close_ends_game());
+    EXPECT_EQ(read_file(game_dir() / "TAVIQ2.DAT"), read_file(replay_dir() / "TAVIQ2.DAT"));
+    EXPECT_EQ(read_file(game_dir() / "TAVIQ1.DAT").size(), 58u);
+
+    // riddle-replay continues its own saved game in a second run, the program in a second start:
+    // menu entry 2 lists the game, Enter continues it.
+    const Keys continue_game = {"Down", "Enter", "Enter"};
+    const auto continued = replay({continue_game});
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(continue_game);
+    EXPECT_TRUE(wait_for_image(continued[0], "the continued cube"));
+    EXPECT_TRUE(close_ends_game());
+}
+
 TEST_F(GameTest, DesktopStartKeepsTheSavesUnderAppData) {
     const auto before = app_data();
     if (before) fs::remove_all(*before / "twisting-riddle");
