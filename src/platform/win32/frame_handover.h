@@ -8,9 +8,8 @@
 #include <windows.h>
 
 #include <memory>
-#include <mutex>
 
-#include "platform/frame.h"
+#include "platform/pending_frame.h"
 
 namespace riddle {
 
@@ -25,14 +24,11 @@ class FrameHandover {
     void hand_over();
     // Window thread: swaps the newest frame handed over since the last take into `into`;
     // false when there is none.
-    bool take(std::unique_ptr<FramePixels>& into);
+    bool take(std::unique_ptr<FramePixels>& into) { return pending_.take(into); }
 
   private:
     HWND window_;
-    std::mutex mutex_;
-    std::unique_ptr<FramePixels> pending_ = std::make_unique<FramePixels>();
-    bool fresh_ = false;
-    FrameWatch watch_;  // game thread only
+    PendingFrame pending_;
 };
 
 }  // namespace riddle
