@@ -166,10 +166,12 @@ HWND create_window(HINSTANCE instance) {
     const int scale =
         initial_window_scale(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-    RECT frame{0, 0, kScreenWidth * scale, kScreenHeight * scale};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+    RECT outer{};
+    outer.right = kScreenWidth * scale;
+    outer.bottom = kScreenHeight * scale;
+    AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
     return CreateWindowExW(0, kClassName, kTitle, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                            instance, nullptr);
 }
 
