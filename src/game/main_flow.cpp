@@ -3,6 +3,7 @@
 #include "core/scramble.h"
 #include "core/state.h"
 #include "game/play.h"
+#include "platform/platform.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
 #include "screen/screen.h"
@@ -75,10 +76,13 @@ void continue_game() {
 
 void run_game() {
     start_up();
+    platform().files_free(true);
     SYOKIGAMEN();
     clear_screen();
     for (;;) {
+        platform().files_free(true);
         SENTAKU(L);
+        platform().files_free(false);
         switch (round_even(L)) {
             case 1:
                 new_game();

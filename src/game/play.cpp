@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "core/turn_selection.h"
 #include "platform/failure.h"
+#include "platform/platform.h"
 #include "saves/save_game.h"
 #include "screen/screen.h"
 #include "ui/elapsed_time.h"
@@ -32,7 +33,32 @@ void save_on_leaving() {
     KAKIDASI1(RCNO, C, CAT, STOCKRECORD);
 }
 
+void start_play_period() {
+    STARTTIME = time_text();
+    STARTDATE = date_text();
+    STARTD = STARTDATE.substr(3, 2);
+}
+
+// Saves the game as Esc would and plays on. A new game keeps the record it was given, so that
+// every later save of it updates that record; the play period starts again, so that the time
+// already added to TTIME is not counted twice.
+void keep_game() {
+    save_on_leaving();
+    if (RCNO == 0) RCNO = STOCKRECORD.RECNO;
+    start_play_period();
+}
+
+// Tells the backend, for as long as it lives, whether it may ask for the game to be kept.
+class KeepOffer {
+  public:
+    explicit KeepOffer(bool scored) { platform().offer_keep(scored); }
+    ~KeepOffer() { platform().offer_keep(false); }
+    KeepOffer(const KeepOffer&) = delete;
+    KeepOffer& operator=(const KeepOffer&) = delete;
+};
+
 void completion() {
+    platform().offer_keep(false);
     OMEDETOU();
     close_play_period();
     set_field(STOCKRECORD.RMKS, "Comp");
@@ -83,9 +109,7 @@ void set_up_play_screen() {
     CSX = std::min(CSX, CAT);
     CSY = std::min(CSY, CAT);
     draw_play_screen();
-    STARTTIME = time_text();
-    STARTDATE = date_text();
-    STARTD = STARTDATE.substr(3, 2);
+    start_play_period();
 }
 
 }  // namespace
@@ -93,9 +117,13 @@ void set_up_play_screen() {
 void play_game() {
     set_up_play_screen();
     SYUURYOU = 0;
+    const KeepOffer offer(NANI != 0);
     for (;;) {
         try {
             CHECK = await_key();
+        } catch (const KeepRequested&) {
+            keep_game();
+            continue;
         } catch (const QuitRequested&) {
             // The window is closing: keep the game as Esc would, then end the run.
             if (NANI != 0) save_on_leaving();

@@ -26,6 +26,10 @@ struct ProgramExit {
 // close; the play loop catches it to save a scored game first, everywhere else it ends the run.
 struct QuitRequested {};
 
+// Thrown by a backend at an input wait point of a scored game when the game is to be saved now
+// (the page is being hidden or closed); the play loop saves it as Esc would and plays on.
+struct KeepRequested {};
+
 // Reports a failure by a yes/no box titled "Unhandled Error #<number> - twisting-riddle" whose
 // text names `where` it happened and the description, ending "Continue?". Returns when the
 // player answers Yes (the caller then resumes after the failing operation); throws

@@ -55,6 +55,16 @@ class Platform {
     // True once the player asked the window to close.
     virtual bool quit_requested() = 0;
 
+    // The play loop says whether a scored game is in play. While one is, a backend asked to keep
+    // the game now (the web page being hidden or closed) throws KeepRequested (platform/failure.h)
+    // at the next input wait point; the play loop saves the game as Esc does and goes on.
+    virtual void offer_keep(bool scored_game_in_play) { (void)scored_game_in_play; }
+
+    // The game says whether the saved-game files are free to be replaced from outside (the web
+    // page's import): true on the title and the main menu, where no game is in play and no save
+    // runs.
+    virtual void files_free(bool free) { (void)free; }
+
     // The saved-game files in the working directory have just been flushed to a durable state
     // (after each rename of a save or clean-up). A backend whose files live in memory stores
     // them now; on a real disk the flush already did.

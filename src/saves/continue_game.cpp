@@ -13,9 +13,6 @@ namespace riddle {
 
 namespace {
 
-// Saved games at which a new game is refused.
-constexpr int kFullCount = 10;
-
 // The cube records of game `position` (zero bytes where the file ends); false after a failure
 // that has been reported.
 bool read_cube_records(int position, Bytes& bytes, bool create, const std::string& routine) {
@@ -63,13 +60,17 @@ void YOMIKOMI2(float& L, float& CAT) {
 }
 
 bool saved_game_intact(int position) {
-    const int n = STOCKRECORD.DVNO;
-    if (n < 2 || n > 10 || STOCKRECORD.DIFIC < 1 || STOCKRECORD.DIFIC > 5) return false;
     Bytes bytes;
     if (position < 1 || !read_cube_records(position, bytes, false, "YOMIKOMI2")) return false;
+    return game_intact(STOCKRECORD, bytes.data());
+}
+
+bool game_intact(const STOCKITEM& record, const std::uint8_t* cube) {
+    const int n = record.DVNO;
+    if (n < 2 || n > 10 || record.DIFIC < 1 || record.DIFIC > 5) return false;
     FaceTable faces;
     faces.create(n);
-    decode_cube(bytes.data(), n, faces);
+    decode_cube(cube, n, faces);
     return colours_valid(faces, n);
 }
 

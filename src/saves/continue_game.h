@@ -8,6 +8,9 @@
 
 namespace riddle {
 
+// Saved games at which a new game is refused: the most the files hold.
+inline constexpr int kFullCount = 10;
+
 // Sets MDRI = 1, after telling the player, when 10 or more games are saved. Clears the screen.
 void YOMIKOMI3(std::int16_t& MDRI);
 
@@ -23,5 +26,9 @@ void YOMIKOMI2(float& L, float& CAT);
 // 1..5, and its cube records give a colour 1..6 in every cell of its n x n faces. Changes
 // nothing on disk.
 bool saved_game_intact(int position);
+
+// True when `record` with the 1536 cube bytes `cube` is a game that can be played, by the same
+// rules.
+bool game_intact(const STOCKITEM& record, const std::uint8_t* cube);
 
 }  // namespace riddle

@@ -24,12 +24,20 @@ export function check(ok, what) {
 }
 
 // ---- the page's server: the build folder on 127.0.0.1, every request recorded -------------
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
 const served = [];
+let servedDir = pageDir;
+// Serves another build folder from now on (a new build of the page).
+export function serveFrom(dir) {
+  servedDir = dir;
+}
 const server = http.createServer((request, response) => {
   served.push(request.url);
   const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
-  const file = path.join(pageDir, name);
+  const file = path.join(servedDir, name);
   if (!types[path.extname(name)] || !fs.existsSync(file)) {
     response.writeHead(404).end();
     return;
@@ -63,8 +71,10 @@ export const browser = await chromium.launch({
 });
 const foreign = [];
 
-export async function openPage({viewport = {width: 800, height: 600}, init, answers = [], clock = true} = {}) {
-  const context = await browser.newContext({viewport, timezoneId: 'UTC', acceptDownloads: true});
+// `device`: more options of the browser context (a phone's touch screen, its pixel ratio).
+export async function openPage({viewport = {width: 800, height: 600}, init, answers = [], clock = true,
+                                device = {}} = {}) {
+  const context = await browser.newContext({viewport, timezoneId: 'UTC', acceptDownloads: true, ...device});
   if (init) await context.addInitScript(init);
   if (clock) await context.clock.install({time: kStart});
   const page = await context.newPage();
@@ -139,8 +149,27 @@ function clockTo(session, line) {
   return Date.UTC(y, mo - 1, d, now.getUTCHours(), now.getUTCMinutes(), now.getUTCSeconds());
 }
 
-// Runs a replay script in the page and compares every snap with the replay's.
-export async function runScript(session, scriptText, replayDir, label) {
+// Key presses from the keyboard: `key` takes a replay script's key name, `type` its text.
+export const keyboardInput = {
+  key: (page, name) => page.keyboard.press(playwrightKey(name)),
+  type: async (page, text) => {
+    for (const c of text) await page.keyboard.press(c === ' ' ? 'Space' : c);
+  },
+};
+
+// Key presses on the touch screen: the page's own keys, found by their accessible names, and
+// text typed into its field through the device's keyboard.
+export const touchInput = {
+  key: (page, name) => page.getByRole('button', {name, exact: true}).tap(),
+  type: async (page, text) => {
+    await page.getByRole('textbox', {name: 'Type'}).tap();
+    await page.keyboard.insertText(text);
+  },
+};
+
+// Runs a replay script in the page and compares every snap with the replay's; `input` presses
+// the keys (keyboardInput, or the touch screen's).
+export async function runScript(session, scriptText, replayDir, label, input = keyboardInput) {
   const {page} = session;
   let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
   let sent = s.keys;
@@ -161,14 +190,12 @@ export async function runScript(session, scriptText, replayDir, label) {
     const argument = line.slice(command.length).trim();
     if (command === 'key') {
       for (const name of rest) {
-        await page.keyboard.press(playwrightKey(name));
+        await input.key(page, name);
         ++sent;
       }
     } else if (command === 'type') {
-      for (const c of argument) {
-        await page.keyboard.press(c === ' ' ? 'Space' : c);
-        ++sent;
-      }
+      await input.type(page, argument);
+      sent += [...argument].length;
     } else if (command === 'wait' && argument === '') {
       // The game may end instead (the farewell's key), as riddle-replay allows.
       s = await until(page, (st, a) => st.ended !== null || (st.inputWaits > a[0] &&
@@ -203,9 +230,16 @@ export async function runScript(session, scriptText, replayDir, label) {
   }
 }
 
-export async function exported(page, id) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click(`#${id}`)]);
-  return fs.readFileSync(await download.path());
+// Export saved games: the two files it downloads, by name.
+export async function exported(page) {
+  const downloads = [];
+  page.on('download', download => downloads.push(download));
+  await page.click('#export');
+  for (let i = 0; i < 100 && downloads.length < 2; ++i) await new Promise(r => setTimeout(r, 50));
+  const files = {};
+  for (const download of downloads)
+    files[download.suggestedFilename()] = fs.readFileSync(await download.path());
+  return files;
 }
 
 export const scriptOf = name => fs.readFileSync(path.join(here, name), 'utf8');

@@ -10,6 +10,7 @@ import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
 import {canvasRgba, check, exported, finish, kHeight, kWidth, openPage, pageDir, replay,
         runScript, scriptOf, status, until} from './harness.mjs';
+import {keepTests} from './keep.mjs';
 
 try {
 
@@ -32,10 +33,10 @@ try {
     saved = replay(text, 'save');
     const session = await openPage();
     await runScript(session, text, saved.dir, 'save and reload');
-    for (const [id, name] of [['export-summary', 'TAVIQ1.DAT'], ['export-cubes', 'TAVIQ2.DAT']]) {
-      const bytes = await exported(session.page, id);
-      check(bytes.equals(fs.readFileSync(path.join(saved.dir, name))),
-            `exported ${name} equals the desktop's (${bytes.length} bytes)`);
+    const files = await exported(session.page);
+    for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
+      check(files[name] && files[name].equals(fs.readFileSync(path.join(saved.dir, name))),
+            `exported ${name} equals the desktop's (${files[name] && files[name].length} bytes)`);
     }
     await session.context.close();
   }
@@ -51,10 +52,13 @@ try {
     await page.waitForFunction(() => document.getElementById('note').textContent !== '');
     check(await page.textContent('#note') === 'Games imported.', 'the files import');
     await runScript(session, scriptOf('continue.script'), saved.dir, 'imported');
+    // Imports replace games only on the title or the main menu: Esc leaves the game first.
+    await page.keyboard.press('Escape');
+    await until(page, st => st.keys === st.keysAtInputWait, null, 'the menu');
     await page.evaluate(() => { document.getElementById('note').textContent = ''; });
     await page.setInputFiles('#import-files', files);
     await page.waitForFunction(() => document.getElementById('note').textContent !== '');
-    check(session.boxes.at(-1).includes('Replace them?') &&
+    check(session.boxes.length > 0 && session.boxes.at(-1).includes('Replace them?') &&
               await page.textContent('#note') === 'Nothing imported.',
           'importing over saved games asks first and keeps them on No');
     await session.context.close();
@@ -187,6 +191,11 @@ try {
                 `in 10 s (${(busy / 10 * 100).toFixed(3)} % of one core)`);
     await session.context.close();
   }
+
+  await keepTests();
+
+  await import('./touch.mjs');
+  await import('./offline.mjs');
 } catch (error) {
   check(false, error.message);
 }

@@ -54,6 +54,10 @@ void HeadlessPlatform::wait_point(WaitKind kind) {
         throw InputExhausted{};
     }
     if (quit_) throw QuitRequested{};
+    if (kind == WaitKind::Input && keep_requested_) {
+        keep_requested_ = false;
+        if (keep_offered_) throw KeepRequested{};
+    }
 }
 
 void HeadlessPlatform::sleep_until(std::int64_t deadline_ms) {

@@ -32,6 +32,7 @@ class HeadlessPlatform : public Platform {
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
     bool quit_requested() override { return quit_; }
+    void offer_keep(bool scored_game_in_play) override { keep_offered_ = scored_game_in_play; }
 
     // Runs at every wait point instead of the default (inputs throw InputExhausted).
     void set_wait_hook(std::function<void(WaitKind)> hook) { hook_ = std::move(hook); }
@@ -40,6 +41,9 @@ class HeadlessPlatform : public Platform {
     LocalTime peek_clock() const;
     void queue_answer(bool yes) { answers_.push_back(yes); }
     void request_quit() { quit_ = true; }
+    // As a page being hidden does: the next input wait point of a scored game throws
+    // KeepRequested; anywhere else the request lapses there.
+    void request_keep() { keep_requested_ = true; }
     void log(const std::string& line);
     const std::vector<std::string>& log_lines() const { return log_; }
     void clear_log() { log_.clear(); }
@@ -51,6 +55,8 @@ class HeadlessPlatform : public Platform {
     std::deque<bool> answers_;
     std::vector<std::string> log_;
     bool quit_ = false;
+    bool keep_offered_ = false;
+    bool keep_requested_ = false;
 };
 
 }  // namespace riddle

@@ -6,6 +6,8 @@
 //   date MM-DD-YYYY, time HH:MM:SS, advance SECONDS   set or move the fake clock
 //   answer yes|no      queue the answer to a failure box
 //   close              close the game as the window's close button does
+//   keep               ask for the scored game in play to be kept, as a page being hidden does:
+//                      it is saved as Esc would save it at this wait point, and play goes on
 //   expect-exit        the game must have ended by now
 // Blank lines and lines starting with '#' are skipped.
 #include "platform/headless/replay.h"
@@ -150,6 +152,9 @@ class Script {
             backend_.request_quit();
             awaiting_ = Awaiting::Any;
             return true;
+        } else if (command == "keep") {
+            if (!argument.empty()) throw ScriptError{"keep takes nothing"};
+            backend_.request_keep();
         } else if (command == "expect-exit") {
             throw ScriptError{"the game is still running"};
         } else {

@@ -21,6 +21,15 @@ int page_confirm(const char* text);
 int page_open_storage(const char* dir);
 // Yields: stores the files of that directory in the browser's storage; 0 when refused.
 int page_store_files();
+// Begins storing the files and asks the browser to commit at once; does not wait (the page
+// notes a refusal).
+void page_store_files_now();
+// Whether the game may be asked to keep a scored game (1) or not (0; a request made lapses).
+void page_offer_keep(int offered);
+// 1 when the page, hidden or going away, asked for the game to be kept; the request is taken.
+int page_take_keep_request();
+// Whether the saved-game files are free for the page's import to replace (1) or not (0).
+void page_files_free(int free);
 // Tells the page the game has ended with `status`; the page offers to start again.
 void page_game_ended(int status);
 }

@@ -1,4 +1,4 @@
-// The page around the game: the canvas and its scale, the keys, the tone, the saved games in
+// The page around the game: the canvas, the keys, the tone, the saved games in
 // the browser's storage, moving them in and out, and the end. Runs inside the module (--post-js),
 // where FS and IDBFS are in scope; Module.riddle is what the backend's page routines call.
 (() => {
@@ -18,17 +18,6 @@
   window.riddleStatus = status;
   let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
   let audio = null;
-
-  // The largest whole multiple of 640x480 that fits the window, in device pixels.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(Math.min(innerWidth * ratio / kWidth,
-                                                  innerHeight * ratio / kHeight)));
-    canvas.style.width = `${kWidth * scale / ratio}px`;
-    canvas.style.height = `${kHeight * scale / ratio}px`;
-  }
-  addEventListener('resize', fit);
-  fit();
 
   // The buttons stay out of the picture until the mouse moves.
   const bar = document.getElementById('bar');
@@ -61,127 +50,69 @@
   }
 
   const kQueued = 1, kDropped = 2, kFullScreenToggle = 4;
+  // One key press, from the keyboard or the page's own keys, through the key map into the queue;
+  // returns what web_key_down reports. `time` is when it happened (performance.now's clock).
+  function press(key, code, shift, ctrl, alt, time) {
+    allowAudio();
+    stringToUTF8(key, Module._web_key_text(), 32);
+    stringToUTF8(code, Module._web_code_text(), 32);
+    const result = Module._web_key_down(shift, ctrl, alt);
+    if (result & (kQueued | kDropped)) {
+      ++status.keys;
+      if (keyTime === null) keyTime = time;
+      if (result & kQueued) wakeGame();
+    }
+    return result;
+  }
+
   addEventListener('keydown', event => {
     if (!Module.riddle.running || event.isComposing || event.metaKey) return;
-    allowAudio();
-    stringToUTF8(event.key, Module._web_key_text(), 32);
-    stringToUTF8(event.code, Module._web_code_text(), 32);
-    const result = Module._web_key_down(event.shiftKey, event.ctrlKey, event.altKey);
+    const result = press(event.key, event.code, event.shiftKey, event.ctrlKey, event.altKey,
+                         event.timeStamp);
     if (result & kFullScreenToggle) {
       event.preventDefault();
       toggleFullScreen();
       return;
     }
-    if (!result) return;
     // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
-    if (!event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
-    ++status.keys;
-    if (keyTime === null) keyTime = event.timeStamp;
-    if (result & kQueued) wakeGame();
+    if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
   }, true);
 
-  // Storing the directory in IndexedDB is one transaction (Emscripten's fsync of a file there
-  // does it too, and does not report a failure). A transaction the browser aborts as it commits
-  // (a full quota) fires only its abort event, which that code does not hear: the page reports
-  // it as the store's failure, so that the store ends and the backend can tell the player.
-  const reconcile = IDBFS.reconcile;
-  IDBFS.reconcile = (src, dst, callback) => {
-    let pending = true;
-    const finish = error => {
-      if (pending) callback(error);
-      pending = false;
-    };
-    const db = src.type === 'remote' ? src.db : dst.db;
-    const transaction = db.transaction;
-    db.transaction = (...args) => {
-      const t = transaction.apply(db, args);
-      t.addEventListener('abort', () => finish(t.error || new Error('storage refused')));
-      return t;
-    };
-    try {
-      reconcile(src, dst, finish);
-    } finally {
-      db.transaction = transaction;
-    }
-  };
-
-  // One storage operation of the page at a time; `stored` once the browser keeps the games.
-  let storage = Promise.resolve();
-  let stored = false;
-  function sync(populate) {
-    const done = storage.then(() => new Promise((resolve, reject) => {
-      FS.syncfs(populate, error => (error ? reject(error) : resolve()));
-    }));
-    storage = done.catch(() => {});
-    return done;
-  }
-  const path = name => `${kSavesDirectory}/${name}`;
-  function readSaved(name) {
-    try {
-      return FS.readFile(path(name));
-    } catch (error) {
-      return null;
-    }
-  }
-
-  // Export: each link gets the file's current bytes when it is clicked.
-  [['export-summary', kFiles[0]], ['export-cubes', kFiles[1]]].forEach(([id, name]) => {
-    document.getElementById(id).addEventListener('click', event => {
-      const link = event.currentTarget;
-      const bytes = readSaved(name);
-      if (!bytes) {
-        event.preventDefault();
-        note(`No ${name} yet: there are no saved games.`);
-        return;
-      }
-      if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-      setTimeout(() => link.blur(), 0);
-    });
-  });
-
-  // Import: both files at once, replacing the games here only when the player agrees. The cube
-  // file is put in place before the summary file, as a save does; the game checks every game it
-  // loads, imported or not.
-  const importFiles = document.getElementById('import-files');
-  document.getElementById('import').addEventListener('click', event => {
-    event.currentTarget.blur();
-    importFiles.click();
-  });
-  importFiles.addEventListener('change', async () => {
-    const chosen = {};
-    for (const file of importFiles.files) chosen[file.name.toUpperCase()] = file;
-    importFiles.value = '';
-    if (!chosen[kFiles[0]] || !chosen[kFiles[1]]) {
-      note(`Choose both ${kFiles[0]} and ${kFiles[1]} to import.`);
+  // Once a game is saved, the browser is asked to keep the storage when it runs short of space.
+  let persistenceAsked = false;
+  function keepStorage() {
+    const summary = riddleStorage.read(kSavesDirectory, kFiles[0]);
+    if (persistenceAsked || !navigator.storage || !navigator.storage.persist || !summary || !summary.length)
       return;
-    }
-    const here = readSaved(kFiles[0]);
-    if (here && here.length > 0 &&
-        !window.confirm('Importing replaces the games saved in this browser.\n\nReplace them?')) {
-      note('Nothing imported.');
-      return;
-    }
-    const bytes = await Promise.all(kFiles.map(async name =>
-      new Uint8Array(await chosen[name].arrayBuffer())));
-    for (const i of [1, 0]) {
-      const stage = path(kFiles[i].replace('.DAT', '.NEW'));
-      FS.writeFile(stage, bytes[i]);
-      FS.rename(stage, path(kFiles[i]));
-    }
-    try {
-      await sync(false);
-      note(stored ? 'Games imported.' : 'Games imported for this visit only.');
-    } catch (error) {
-      note('Games imported for this visit only: the browser refused to keep them.');
-    }
-  });
+    persistenceAsked = true;
+    navigator.storage.persisted().then(kept => kept || navigator.storage.persist()).then(kept => {
+      if (!kept) note('The browser may clear the saved games when it runs short of space: it declined to keep them for good.');
+    }, () => {});
+  }
 
   document.getElementById('again').addEventListener('click', () => location.reload());
+
+  // A scored game in play is kept when the page is hidden or goes away (phones kill hidden pages
+  // with no further event). The game runs on this thread: waking it here saves the game and
+  // begins its store before the handler returns.
+  function keepGame() {
+    if (!Module.riddle.keepOffered) return;
+    Module.riddle.keepRequested = true;
+    wakeGame();
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') keepGame();
+  });
+  addEventListener('pagehide', keepGame);
 
   Module.riddle = {
     running: false,
     wake: null,
+    // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
+    press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
+    keepOffered: false,
+    keepRequested: false,
+    filesFree: false,
     putPixels(rgba) {
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
@@ -215,12 +146,18 @@
       ++status.tones;
     },
     async openStorage(directory) {
+      // A second tab waits: it neither reads nor writes the games another tab plays with.
+      await riddleStorage.own(() => note('The saved games are in use in another tab of this browser. ' +
+                                         'This tab starts when that one is closed.'));
+      note('');
       FS.mkdir(directory);
       FS.mount(IDBFS, {}, directory);
       Module.riddle.running = true;
       try {
-        await sync(true);
-        stored = true;
+        await new Promise((resolve, reject) => {
+          FS.syncfs(true, error => (error ? reject(error) : resolve()));
+        });
+        riddleStorage.loaded(directory);
         return true;
       } catch (error) {
         // Refused: an ordinary directory in memory, whose flushes store nothing.
@@ -231,11 +168,25 @@
     },
     async storeFiles() {
       try {
-        await sync(false);
+        await riddleStorage.store(kSavesDirectory);
+        keepStorage();
         return true;
       } catch (error) {
         return false;
       }
+    },
+    storeFilesNow() {
+      riddleStorage.store(kSavesDirectory, true)
+          .catch(() => note('The browser refused to keep the game.'));
+    },
+    offerKeep(offered) {
+      Module.riddle.keepOffered = offered;
+      if (!offered) Module.riddle.keepRequested = false;
+    },
+    takeKeepRequest() {
+      const requested = Module.riddle.keepRequested;
+      Module.riddle.keepRequested = false;
+      return requested;
     },
     gameEnded(code) {
       status.ended = code;

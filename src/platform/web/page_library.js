@@ -26,6 +26,18 @@ mergeInto(LibraryManager.library, {
       Module.riddle.storeFiles().then(ok => wakeUp(ok ? 1 : 0));
     });
   },
+  page_store_files_now: function() {
+    Module.riddle.storeFilesNow();
+  },
+  page_offer_keep: function(offered) {
+    Module.riddle.offerKeep(offered !== 0);
+  },
+  page_take_keep_request: function() {
+    return Module.riddle.takeKeepRequest() ? 1 : 0;
+  },
+  page_files_free: function(free) {
+    Module.riddle.filesFree = free !== 0;
+  },
   page_game_ended: function(status) {
     Module.riddle.gameEnded(status);
   },

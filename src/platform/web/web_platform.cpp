@@ -30,9 +30,27 @@ void WebPlatform::present() {
 }
 
 void WebPlatform::wait_point(WaitKind kind) {
+    keeping_ = false;
     present();
     page_note_wait_point(kind == WaitKind::Input ? 1 : 0);
-    if (kind == WaitKind::Input && key_queue().empty()) page_wait_for_key();
+    if (kind != WaitKind::Input) return;
+    bool keep = page_take_keep_request() != 0;
+    if (!keep && key_queue().empty()) {
+        page_wait_for_key();
+        keep = page_take_keep_request() != 0;
+    }
+    if (keep) {
+        keeping_ = true;
+        throw KeepRequested{};
+    }
+}
+
+void WebPlatform::offer_keep(bool scored_game_in_play) {
+    page_offer_keep(scored_game_in_play ? 1 : 0);
+}
+
+void WebPlatform::files_free(bool free) {
+    page_files_free(free ? 1 : 0);
 }
 
 std::int64_t WebPlatform::monotonic_ms() {
@@ -62,6 +80,10 @@ bool WebPlatform::ask_yes_no(const std::string& title, const std::string& text) 
 
 void WebPlatform::files_flushed() {
     if (!storage_ok_) return;
+    if (keeping_) {
+        page_store_files_now();
+        return;
+    }
     if (page_store_files() != 0) return;
     // Asked once: the games go on in memory for the rest of this visit.
     storage_ok_ = false;

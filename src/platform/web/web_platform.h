@@ -12,7 +12,8 @@ namespace riddle {
 
 class WebPlatform final : public Platform {
   public:
-    // Input: yields until a key is queued. Pause: only shows the frame.
+    // Input: yields until a key is queued or the page asks for the scored game in play to be
+    // kept (then throws KeepRequested). Pause: only shows the frame.
     void wait_point(WaitKind kind) override;
     std::int64_t monotonic_ms() override;
     // Shows the frame and yields to the browser once, for the whole sleep.
@@ -23,8 +24,11 @@ class WebPlatform final : public Platform {
     // window.confirm with the title above the text.
     bool ask_yes_no(const std::string& title, const std::string& text) override;
     bool quit_requested() override { return false; }
+    void offer_keep(bool scored_game_in_play) override;
+    void files_free(bool free) override;
     // Stores the files of the working directory in the browser's storage; the first refusal
-    // gets the failure report, and the games then live in memory for this visit.
+    // gets the failure report, and the games then live in memory for this visit. A save of a
+    // game being kept does not wait: the page may be gone before the store would report.
     void files_flushed() override;
 
     // Makes the directory of the saved games, backed by the browser's storage (IndexedDB),
@@ -41,6 +45,7 @@ class WebPlatform final : public Platform {
 
     FrameWatch watch_;
     bool storage_ok_ = false;
+    bool keeping_ = false;  // from a KeepRequested thrown to the next wait point
 };
 
 }  // namespace riddle

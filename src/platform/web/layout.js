@@ -1,0 +1,62 @@
+// Where the 640x480 picture and the on-screen keys go. Without the keys the picture is centred in
+// the window; with them it stands at the top and the keys below it (portrait), or between the two
+// halves of the keys (landscape). The picture is drawn at a whole multiple of its pixels in device
+// pixels when that fills most of its space, else at the largest scale that fits; the keys never
+// cover it. Without the keys (a mouse and a keyboard) the picture keeps to whole multiples. Runs
+// inside the module (--post-js) after page.js and touch.js.
+(() => {
+  const kWidth = 640, kHeight = 480;
+  const kWholeShare = 0.95;  // beside the keys, a whole multiple must fill this much of the fit
+  const kPadBelow = 220;    // CSS pixels the keys need at least below the picture
+  const kPadSide = 160;     // CSS pixels of each half of the keys beside the picture
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const coarse = matchMedia('(pointer: coarse)');
+  const layout = {keysShown: coarse.matches};
+  Module.riddle.layout = layout;
+
+  // The picture's CSS size in a space of width x height CSS pixels.
+  function pictureSize(width, height, padded) {
+    const ratio = window.devicePixelRatio || 1;
+    const fit = Math.min(width / kWidth, height / kHeight);
+    const whole = Math.max(1, Math.floor(fit * ratio + 1e-9)) / ratio;
+    const scale = !padded || (whole >= kWholeShare * fit && whole <= fit) ? whole : fit;
+    return {width: kWidth * scale, height: kHeight * scale};
+  }
+
+  function place(element, box) {
+    for (const side of ['left', 'top', 'width', 'height']) element.style[side] = `${box[side]}px`;
+  }
+
+  // Lays the page out for the window's size and whether the keys are shown.
+  function fit() {
+    const padded = layout.keysShown || coarse.matches;
+    const portrait = innerHeight >= innerWidth;
+    document.body.classList.toggle('padded', padded);
+    document.body.classList.toggle('keys-shown', layout.keysShown);
+    document.body.classList.toggle('portrait', padded && portrait);
+    document.body.classList.toggle('landscape', padded && !portrait);
+    let area = {left: 0, top: 0, width: innerWidth, height: innerHeight};
+    if (padded && portrait) area.height = Math.max(0, innerHeight - kPadBelow);
+    if (padded && !portrait)
+      Object.assign(area, {left: kPadSide, width: Math.max(0, innerWidth - 2 * kPadSide)});
+    const size = pictureSize(area.width, area.height, padded);
+    if (padded && portrait) area.height = size.height;
+    place(stage, area);
+    canvas.style.width = `${size.width}px`;
+    canvas.style.height = `${size.height}px`;
+    const pads = [...document.querySelectorAll('.pad')];
+    if (!padded) return;
+    if (portrait) {
+      const below = {top: area.height, height: innerHeight - area.height, width: innerWidth / 2};
+      pads.forEach((pad, i) => place(pad, Object.assign({left: i * below.width}, below)));
+    } else {
+      pads.forEach((pad, i) => place(pad, {left: i ? innerWidth - kPadSide : 0, top: 0,
+                                            width: kPadSide, height: innerHeight}));
+    }
+  }
+  layout.fit = fit;
+  addEventListener('resize', fit);
+  coarse.addEventListener('change', fit);
+  fit();
+})();

@@ -1,0 +1,95 @@
+// The saved games in the browser's storage: the files of the saves directory as the IndexedDB
+// entries that Emscripten's IDBFS loads at start-up. A store writes the whole directory in one
+// transaction that it opens at once: begun in the handler of a page being hidden or closed, all
+// its requests are with the browser before the handler returns. Runs inside the module
+// (--post-js, before page.js), where FS and IDBFS are in scope.
+var riddleStorage = (() => {
+  // A file's fsync stores nothing by itself: Emscripten's would store the whole directory and
+  // suspend the game until the browser has done so, which a page being closed never sees. The
+  // backend stores the directory when a save's files have been flushed (files_flushed).
+  const syncfs = IDBFS.syncfs;
+  IDBFS.syncfs = (mount, populate, callback) => {
+    if (populate) syncfs(mount, populate, callback);
+    else callback(null);
+  };
+
+  // Every path the storage may hold: a path removed from the directory is deleted from the
+  // storage at every later store (deleting a path it does not hold costs nothing).
+  let held = new Set();
+
+  const files = directory => FS.readdir(directory)
+      .filter(name => name !== '.' && name !== '..')
+      .map(name => `${directory}/${name}`)
+      .filter(path => FS.isFile(FS.stat(path).mode));
+
+  return {
+    // Resolves once this page owns the saved games: one page at a time, through a Web Lock held
+    // for the page's life (the browser lets it go when the tab is closed or its process dies).
+    // `waiting` is called first when another page owns them.
+    own(waiting) {
+      if (!navigator.locks) return Promise.resolve();
+      const name = 'twisting-riddle saved games';
+      const forever = () => new Promise(() => {});
+      return new Promise(resolve => {
+        navigator.locks.request(name, {ifAvailable: true}, lock => {
+          if (lock) {
+            resolve();
+            return forever();
+          }
+          waiting();
+          navigator.locks.request(name, () => {
+            resolve();
+            return forever();
+          });
+          return null;
+        });
+      });
+    },
+
+    // The bytes of file `name` of the directory; null when there is none.
+    read(directory, name) {
+      try {
+        return FS.readFile(`${directory}/${name}`);
+      } catch (error) {
+        return null;
+      }
+    },
+
+    // After IDBFS has loaded the directory: the storage holds what the directory does.
+    loaded(directory) {
+      held = new Set(files(directory));
+    },
+
+    // Stores the directory; resolves when the browser has committed it. With `now`, the commit
+    // is asked for at once, for a page that may be gone before its next task.
+    store(directory, now = false) {
+      return new Promise((resolve, reject) => {
+        const db = IDBFS.dbs[directory];
+        if (!db) {
+          reject(new Error('no storage'));
+          return;
+        }
+        let transaction;
+        const present = files(directory);
+        try {
+          transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+          const entries = transaction.objectStore(IDBFS.DB_STORE_NAME);
+          for (const path of present) {
+            const stat = FS.stat(path);
+            entries.put({timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path)}, path);
+          }
+          for (const path of held)
+            if (!present.includes(path)) entries.delete(path);
+          if (now && transaction.commit) transaction.commit();
+        } catch (error) {
+          if (transaction) transaction.abort();
+          reject(error);
+          return;
+        }
+        for (const path of present) held.add(path);
+        transaction.addEventListener('complete', () => resolve());
+        transaction.addEventListener('abort', () => reject(transaction.error || new Error('storage refused')));
+      });
+    },
+  };
+})();

@@ -1,0 +1,133 @@
+// Browser tests of the installed page: the manifest and its icons; after a first visit the
+// service worker starts the page with no network, where a game is saved and continued; a new
+// build (one byte changed) takes over at the next load and the old build's cache is deleted.
+// Prints the figures: the title's first frame on a first and a repeat visit, tap to canvas, and
+// what the worker keeps. Run by run.mjs.
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {PNG} from 'pngjs';
+import {check, here, openPage, pageDir, replay, runScript, scriptOf, serveFrom, touchInput,
+        until} from './harness.mjs';
+
+const kPhone = {viewport: {width: 390, height: 844},
+                device: {hasTouch: true, isMobile: true, deviceScaleFactor: 3}};
+
+// The manifest: its fields, and icons of the sizes it names.
+{
+  const manifest = JSON.parse(fs.readFileSync(path.join(pageDir, 'manifest.webmanifest'), 'utf8'));
+  check(manifest.name && manifest.short_name && manifest.start_url === './' && manifest.scope === './' &&
+            ['standalone', 'fullscreen'].includes(manifest.display) &&
+            manifest.theme_color === '#000000' && manifest.background_color === '#000000',
+        `the manifest names the app, its start, its scope, ${manifest.display} and black`);
+  const sizes = manifest.icons.map(icon => {
+    const png = PNG.sync.read(fs.readFileSync(path.join(pageDir, icon.src)));
+    const size = `${png.width}x${png.height}`;
+    return size === icon.sizes ? size : `${icon.sizes} is ${size}`;
+  });
+  check(sizes.join(' ') === '192x192 512x512',
+        `the manifest's icons are 192 and 512 pixels square (${sizes})`);
+}
+
+const workerReady = page => page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                                 null, {timeout: 30000});
+const cacheNames = page => page.evaluate(() => caches.keys());
+
+// Offline: the first visit installs the worker; with the network gone the page starts again,
+// and a game is saved, the page loaded again and the game continued.
+{
+  const text = scriptOf('save_reload.script');
+  const desktop = replay(text, 'offline');
+  const session = await openPage(kPhone);
+  const {page, context} = session;
+  await until(page, st => st.pauseWaits >= 1, null, 'the title');
+  await workerReady(page);
+  await context.setOffline(true);
+  await page.reload();
+  await runScript(session, text, desktop.dir, 'offline');
+  await session.context.close();
+}
+
+// Figures: the title's first frame with the network (first visit) and from the worker
+// (repeat visit); tap to canvas over 20 menu steps; what the worker keeps.
+{
+  const session = await openPage({...kPhone, clock: false});
+  const {page} = session;
+  let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
+  const first = s.firstFrameMs;
+  await workerReady(page);
+  await page.reload();
+  s = await until(page, st => st.pauseWaits >= 1, null, 'the title from the worker');
+  const repeat = s.firstFrameMs;
+  s = await until(page, st => st.inputWaits >= 1, null, 'the menu');
+  await page.evaluate(() => { window.riddleStatus.keyToFrameMs.length = 0; });
+  for (let i = 0; i < 20; ++i) {
+    await touchInput.key(page, i % 2 ? 'Up' : 'Down');
+    s = await until(page, (st, a) => st.inputWaits > a[0] && st.keysAtInputWait === a[1],
+                    [s.inputWaits, s.keys + 1], 'the menu after a tap');
+  }
+  const times = (await page.evaluate(() => window.riddleStatus.keyToFrameMs.slice())).sort((a, b) => a - b);
+  const kept = await page.evaluate(async () => {
+    let bytes = 0, files = 0;
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      for (const request of await cache.keys()) {
+        bytes += (await (await cache.match(request)).arrayBuffer()).byteLength;
+        ++files;
+      }
+    }
+    return {bytes, files};
+  });
+  check(times.length === 20, `20 taps reached the canvas (${times.length})`);
+  console.log(`figure: navigation to the title's first frame, first visit ${first.toFixed(0)} ms, ` +
+              `repeat visit from the service worker ${repeat.toFixed(0)} ms (phone, 390x844x3)`);
+  console.log(`figure: tap (pointerdown) to putImageData, median of 20 menu steps ` +
+              `${((times[9] + times[10]) / 2).toFixed(2)} ms ` +
+              `(min ${times[0].toFixed(2)}, max ${times[19].toFixed(2)})`);
+  console.log(`figure: the service worker keeps ${kept.files} files, ${kept.bytes} bytes`);
+  await session.context.close();
+}
+
+// A new build: the same page with its title changed, its worker made by the build's own script.
+// The next load runs the old build while the new one installs and takes over; the load after
+// it is the new build, and only the new build's cache is left.
+{
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'web-next-'));
+  for (const name of fs.readdirSync(pageDir))
+    fs.copyFileSync(path.join(pageDir, name), path.join(next, name));
+  const html = fs.readFileSync(path.join(next, 'index.html'), 'utf8');
+  fs.writeFileSync(path.join(next, 'index.html'), html.replace('<title>', '<title>\u00a0'));
+  const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  const kept = [...worker.matchAll(/'([^']+)': '[0-9a-f]{64}'/g)].map(m => m[1]).join(';');
+  const source = path.join(here, '../../src/platform/web');
+  const made = spawnSync('cmake', [`-DDIR=${next}`, `-DFILES=${kept}`, `-DTEMPLATE=${source}/sw.js.in`,
+                                   '-P', `${source}/worker.cmake`], {encoding: 'utf8'});
+  if (made.status !== 0) throw new Error(`worker.cmake: ${made.stderr}`);
+
+  const session = await openPage({...kPhone, clock: false});
+  const {page} = session;
+  await until(page, st => st.pauseWaits >= 1, null, 'the title');
+  await workerReady(page);
+  const before = await cacheNames(page);
+  serveFrom(next);
+  await page.reload();
+  await until(page, st => st.pauseWaits >= 1, null, 'the title, old build');
+  const oldTitle = await page.title();
+  for (let tries = 0; tries < 300; ++tries) {
+    const names = await cacheNames(page);
+    if (names.length === 1 && names[0] !== before[0]) break;
+    await page.waitForTimeout(100);
+  }
+  await page.reload();
+  await until(page, st => st.pauseWaits >= 1, null, 'the title, new build');
+  const after = await cacheNames(page);
+  const newTitle = await page.title();
+  check(before.length === 1 && !oldTitle.startsWith('\u00a0') && newTitle.startsWith('\u00a0') &&
+            after.length === 1 && after[0] !== before[0],
+        `a new build runs from the load after the one that finds it, and the old cache is gone ` +
+            `(${before} -> ${after})`);
+  serveFrom(pageDir);
+  await session.context.close();
+  fs.rmSync(next, {recursive: true});
+}
