@@ -1,12 +1,8 @@
 #include "command_line.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string_view>
 
 namespace riddle {
@@ -15,15 +11,20 @@ namespace {
 
 constexpr const char* kUsage = "usage: twisting-riddle [--desktop | --help | --version]";
 
+// The directory as the player writes it, with a separator at the end.
+std::string shown(const std::filesystem::path& directory) {
+    const std::u8string name = (directory / "").u8string();
+    return {name.begin(), name.end()};
+}
+
 std::string help_text(const std::filesystem::path& desktop_directory) {
     std::string text =
         std::string(kUsage) +
         "\n"
         "3 Geometric Twisting Riddle: turn the layers of a cube (2 to 10 cells along\n"
         "each edge) until every face shows one colour.\n"
-        "\n"
-        "  --desktop   keep the saved games in $XDG_DATA_HOME/twisting-riddle/ (the\n"
-        "              desktop menu entry starts the game this way)\n"
+        "\n" +
+        std::string(system_texts().desktop_option) +
         "  --help      print this help and exit\n"
         "  --version   print the version and exit\n"
         "\n"
@@ -37,9 +38,9 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
         "  Alt+Enter   full screen on and off\n"
         "\n"
         "Saved games: TAVIQ1.DAT and TAVIQ2.DAT, in the directory the game is started\n"
-        "in; with --desktop in $XDG_DATA_HOME/twisting-riddle/ (by default\n"
-        "~/.local/share/twisting-riddle/";
-    if (!desktop_directory.empty()) text += ", here " + desktop_directory.string() + "/";
+        "in; with --desktop in " +
+        system_texts().desktop_saves;
+    if (!desktop_directory.empty()) text += ", here " + shown(desktop_directory);
     return text + ").\n";
 }
 
@@ -54,46 +55,7 @@ int print(std::ostream& out, std::ostream& err, const std::string& text) {
     return 1;
 }
 
-bool is_absolute(const std::string& path) {
-    return !path.empty() && path.front() == '/';
-}
-
 }  // namespace
-
-DataPlaces current_data_places() {
-    DataPlaces places;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME")) places.xdg_data_home = xdg;
-    if (const char* home = std::getenv("HOME")) places.home = home;
-    if (places.home.empty()) {
-        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir)
-            places.home = entry->pw_dir;
-    }
-    return places;
-}
-
-std::filesystem::path desktop_save_directory(const DataPlaces& places) {
-    if (is_absolute(places.xdg_data_home))
-        return std::filesystem::path(places.xdg_data_home) / "twisting-riddle";
-    if (is_absolute(places.home))
-        return std::filesystem::path(places.home) / ".local/share/twisting-riddle";
-    return {};
-}
-
-bool enter_save_directory(const std::filesystem::path& directory, std::string& error) {
-    std::filesystem::path part;
-    for (const auto& name : directory) {
-        part /= name;
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = "cannot create " + part.string() + ": " + std::strerror(errno);
-            return false;
-        }
-    }
-    if (chdir(directory.c_str()) != 0) {
-        error = "cannot use " + directory.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
 
 std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
                                        std::ostream& out, std::ostream& err) {
@@ -109,7 +71,7 @@ std::optional<int> handle_command_line(std::span<const char* const> args, const 
     if (option == "--help") return print(out, err, help_text(desktop_save_directory(places)));
     if (option == "--version") return print(out, err, "twisting-riddle " RIDDLE_VERSION "\n");
     const std::filesystem::path directory = desktop_save_directory(places);
-    std::string error = "neither XDG_DATA_HOME nor the home directory is known";
+    std::string error = system_texts().no_data_place;
     if (!directory.empty() && enter_save_directory(directory, error)) return std::nullopt;
     err << "twisting-riddle: " << error << "\n";
     return 1;

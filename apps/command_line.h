@@ -11,20 +11,38 @@
 
 namespace riddle {
 
+#ifdef _WIN32
+// Where the player's data lives on Windows: the roaming application data folder (APPDATA, in
+// UTF-8); empty when it is not known.
+struct DataPlaces {
+    std::string app_data;
+};
+#else
 // Where the player's data lives, as the environment says: XDG_DATA_HOME and the home directory
 // (HOME, else the password database). Either may be empty.
 struct DataPlaces {
     std::string xdg_data_home;
     std::string home;
 };
+#endif
 DataPlaces current_data_places();
 
 // $XDG_DATA_HOME/twisting-riddle when XDG_DATA_HOME is an absolute path, else
-// HOME/.local/share/twisting-riddle; empty when neither is known.
+// HOME/.local/share/twisting-riddle (on Windows, %APPDATA%\twisting-riddle when APPDATA is an
+// absolute path); empty when neither is known.
 std::filesystem::path desktop_save_directory(const DataPlaces& places);
 
-// Creates `directory` (and its missing parents, each private to the player) and makes it the
-// working directory. False on failure, with the reason in `error`.
+// What the help says of the desktop start and where saved games live, and the error when no
+// place for them is known: the texts of the system at hand.
+struct SystemTexts {
+    const char* desktop_option;
+    const char* desktop_saves;
+    const char* no_data_place;
+};
+const SystemTexts& system_texts();
+
+// Creates `directory` (and its missing parents, each private to the player on POSIX systems)
+// and makes it the working directory. False on failure, with the reason in `error`.
 bool enter_save_directory(const std::filesystem::path& directory, std::string& error);
 
 // Handles the arguments after the program name. Returns the exit status when the program ends

@@ -17,13 +17,8 @@ FrameHandover::~FrameHandover() {
 }
 
 void FrameHandover::hand_over() {
-    if (!watch_.changed()) return;
-    {
-        std::lock_guard<std::mutex> hold(mutex_);
-        *pending_ = frame().pixels;
-        fresh_ = true;
-    }
-    signal();
+    bool was_waiting = false;
+    if (pending_.put(was_waiting)) signal();
 }
 
 void FrameHandover::wake() {
@@ -41,14 +36,6 @@ void FrameHandover::clear() {
     std::uint64_t count = 0;
     while (read(fd_, &count, sizeof count) < 0 && errno == EINTR) {
     }
-}
-
-bool FrameHandover::take(std::unique_ptr<FramePixels>& into) {
-    std::lock_guard<std::mutex> hold(mutex_);
-    if (!fresh_) return false;
-    pending_.swap(into);
-    fresh_ = false;
-    return true;
 }
 
 }  // namespace riddle

@@ -6,9 +6,8 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 
-#include "platform/frame.h"
+#include "platform/pending_frame.h"
 
 namespace riddle {
 
@@ -32,16 +31,13 @@ class FrameHandover {
     void clear();
     // Window thread: swaps the newest frame handed over since the last take into `into`;
     // false when there is none.
-    bool take(std::unique_ptr<FramePixels>& into);
+    bool take(std::unique_ptr<FramePixels>& into) { return pending_.take(into); }
 
   private:
     void signal();
 
     int fd_;
-    std::mutex mutex_;
-    std::unique_ptr<FramePixels> pending_ = std::make_unique<FramePixels>();
-    bool fresh_ = false;
-    FrameWatch watch_;  // game thread only
+    PendingFrame pending_;
 };
 
 }  // namespace riddle

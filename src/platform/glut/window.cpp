@@ -28,13 +28,13 @@
 #include "platform/glut/x_keys.h"
 #include "platform/keymap.h"
 #include "platform/program_end.h"
+#include "platform/window_scale.h"
 
 namespace riddle {
 
 namespace {
 
 constexpr const char* kTitle = "3 Geometric Twisting Riddle";
-constexpr double kScreenShare = 0.8;  // of the screen's area the window may take at most
 
 GlutPlatform* backend = nullptr;
 std::atomic<bool> game_over{false};
@@ -44,20 +44,6 @@ void run_game_thread(void (*game)(), FrameHandover* handover) {
     game_status = run_to_exit_status(game);
     game_over = true;
     handover->wake();
-}
-
-// The largest whole multiple of 640x480 that fits the screen and 80 % of its area (1 on a
-// 1024x768 screen, 2 on 1920x1080), at least 1.
-int initial_scale(int screen_width, int screen_height) {
-    int scale = 1;
-    for (int k = 2;; ++k) {
-        const double area = 1.0 * kScreenWidth * k * kScreenHeight * k;
-        if (kScreenWidth * k > screen_width || kScreenHeight * k > screen_height ||
-            area > kScreenShare * screen_width * screen_height)
-            break;
-        scale = k;
-    }
-    return scale;
 }
 
 void on_key() {
@@ -177,7 +163,7 @@ int run_in_window(void (*game)()) {
     glutInit(&argc, argv);
     XCloseDisplay(display);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-    const int scale = initial_scale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+    const int scale = initial_window_scale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
     glutInitWindowSize(kScreenWidth * scale, kScreenHeight * scale);
     glutInitWindowPosition(0, 0);

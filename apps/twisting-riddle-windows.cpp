@@ -1,0 +1,28 @@
+// The game in its window on Windows. With no argument the saved games live in the working
+// directory; see command_line.h for the options, whose text goes to the console or, where
+// there is none, to a message box.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "game/main_flow.h"
+#include "platform/win32/program_text.h"
+#include "platform/win32/text.h"
+#include "platform/win32/window.h"
+
+int wmain(int argc, wchar_t* argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(riddle::to_utf8(argv[i]));
+    std::vector<const char*> args;
+    for (const std::string& a : arguments) args.push_back(a.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    if (const auto status =
+            riddle::handle_command_line(args, riddle::current_data_places(), out, err)) {
+        riddle::show_program_text(out.str(), false);
+        riddle::show_program_text(err.str(), true);
+        return *status;
+    }
+    return riddle::run_in_window(riddle::run_game);
+}

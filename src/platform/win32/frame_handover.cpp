@@ -1,0 +1,11 @@
+#include "platform/win32/frame_handover.h"
+
+namespace riddle {
+
+void FrameHandover::hand_over() {
+    // A frame not yet taken has its message on the way already.
+    bool was_waiting = false;
+    if (pending_.put(was_waiting) && !was_waiting) PostMessageW(window_, kFrameMessage, 0, 0);
+}
+
+}  // namespace riddle

@@ -1,0 +1,83 @@
+#include "platform/win32/picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace riddle {
+
+namespace {
+
+// Where the picture lies in a client area of the given size. Below 640x480 it keeps its size
+// and is cut at the edges.
+struct Placement {
+    int scale, left, top;
+};
+
+Placement placement(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    const int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+    return {scale, (width - kScreenWidth * scale) / 2, (height - kScreenHeight * scale) / 2};
+}
+
+bool row_differs(const FramePixels& a, const FramePixels& b, int y) {
+    const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
+    return std::memcmp(a.data() + at, b.data() + at, kScreenWidth) != 0;
+}
+
+}  // namespace
+
+Picture::Picture() {
+    BITMAPINFOHEADER& h = bitmap_.header;
+    h.biSize = sizeof h;
+    h.biWidth = kScreenWidth;
+    h.biHeight = -kScreenHeight;  // rows from the top
+    h.biPlanes = 1;
+    h.biBitCount = 8;
+    h.biCompression = BI_RGB;
+    h.biClrUsed = 16;
+    for (std::size_t i = 0; i < kPalette.size(); ++i)
+        bitmap_.colours[i] = {kPalette[i].b, kPalette[i].g, kPalette[i].r, 0};
+}
+
+void Picture::take_new_frame(HWND window, FrameHandover& handover) {
+    if (!handover.take(incoming_)) return;
+    int first = 0;
+    int end = kScreenHeight;
+    if (have_frame_) {
+        while (first < end && !row_differs(*shown_, *incoming_, first)) ++first;
+        while (end > first && !row_differs(*shown_, *incoming_, end - 1)) --end;
+        if (first == end) return;
+    }
+    shown_.swap(incoming_);
+    const Placement p = placement(window);
+    if (!have_frame_) {
+        have_frame_ = true;
+        InvalidateRect(window, nullptr, FALSE);
+        return;
+    }
+    const RECT band{p.left, p.top + first * p.scale, p.left + kScreenWidth * p.scale,
+                    p.top + end * p.scale};
+    InvalidateRect(window, &band, FALSE);
+}
+
+void Picture::paint(HWND window) {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window, &paint);
+    const Placement p = placement(window);
+    const int width = kScreenWidth * p.scale;
+    const int height = kScreenHeight * p.scale;
+    if (have_frame_) {
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchDIBits(dc, p.left, p.top, width, height, 0, 0, kScreenWidth, kScreenHeight,
+                      shown_->data(), reinterpret_cast<const BITMAPINFO*>(&bitmap_), DIB_RGB_COLORS,
+                      SRCCOPY);
+        ExcludeClipRect(dc, p.left, p.top, p.left + width, p.top + height);
+    }
+    FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EndPaint(window, &paint);
+}
+
+}  // namespace riddle

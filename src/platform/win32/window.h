@@ -1,0 +1,12 @@
+// The program's window: runs the game on its own thread against the Windows backend, shows the
+// frames it hands over and feeds the key queue, until the game ends. Closing the window, logging
+// off and shutting down ask the game to quit (a scored game is saved first).
+#pragma once
+
+namespace riddle {
+
+// Returns the exit status: the game's, 0 after the window was closed, 1 when no window could be
+// made.
+int run_in_window(void (*game)());
+
+}  // namespace riddle

@@ -1,0 +1,126 @@
+// The Windows program under Wine: every screen of a flow shows, pixel for pixel, riddle-replay's
+// snap after the same keys; a desktop start keeps the saves under %APPDATA%; a save that fails
+// asks in a message box, and the answer is honoured.
+#include <thread>
+
+#include "game_test.h"
+#include "wine_places.h"
+
+namespace riddle::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+namespace fs = std::filesystem;
+
+TEST_F(GameTest, EveryScreenOfAFlowMatchesTheReplaySnaps) {
+    const std::vector<Keys> groups = {
+        {},                                   // the title
+        {},                                   // the main menu
+        {"Enter"},                            // the settings
+        {"Right", "Right", "Right"},          // n = 5
+        {"Enter"},                            // an exercise game at n = 5
+        {"8", "Right", "6", "Up", "4", "2"},  // turns
+        {"9", "9", "Left", "8", "7"},         // face steps and a turn on another face
+        {"Esc"},                              // back to the menu
+    };
+    const auto snaps = replay(groups);
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        press(groups[i]);
+        ASSERT_TRUE(wait_for_image(snaps[i], "replay snap " + std::to_string(i)));
+    }
+    EXPECT_TRUE(close_ends_game());
+}
+
+TEST_F(GameTest, ASavedGameContinuesAfterTheProgramStartsAgain) {
+    const auto played = replay({scored_game_setup(), scored_game_turns(), {"Esc"}});
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(played[0], "the scrambled cube"));
+    press(scored_game_turns());
+    ASSERT_TRUE(wait_for_image(played[1], "the cube after the turns"));
+    press({"Esc"});
+    ASSERT_TRUE(wait_for_menu(1));
+    ASSERT_TRUE(close_ends_game());
+    EXPECT_EQ(read_file(game_dir() / "TAVIQ2.DAT"), read_file(replay_dir() / "TAVIQ2.DAT"));
+    EXPECT_EQ(read_file(game_dir() / "TAVIQ1.DAT").size(), 58u);
+
+    // riddle-replay continues its own saved game in a second run, the program in a second start:
+    // menu entry 2 lists the game, Enter continues it.
+    const Keys continue_game = {"Down", "Enter", "Enter"};
+    const auto continued = replay({continue_game});
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(continue_game);
+    EXPECT_TRUE(wait_for_image(continued[0], "the continued cube"));
+    EXPECT_TRUE(close_ends_game());
+}
+
+TEST_F(GameTest, DesktopStartKeepsTheSavesUnderAppData) {
+    const auto before = app_data();
+    if (before) fs::remove_all(*before / "twisting-riddle");
+    const auto snaps = replay({scored_game_setup(), {"Esc"}});
+    ASSERT_NO_FATAL_FAILURE(start_game({}, {"--desktop"}));
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
+    press({"Esc"});
+    ASSERT_TRUE(wait_for_menu(1));
+    const auto roaming = app_data();
+    ASSERT_TRUE(roaming.has_value()) << "no AppData\\Roaming in " << wine_prefix();
+    const fs::path saves = *roaming / "twisting-riddle";
+    EXPECT_EQ(read_file(saves / "TAVIQ2.DAT"), read_file(replay_dir() / "TAVIQ2.DAT"));
+    EXPECT_EQ(read_file(saves / "TAVIQ1.DAT").size(), 58u);
+    EXPECT_FALSE(fs::exists(game_dir() / "TAVIQ1.DAT"));
+    EXPECT_TRUE(close_ends_game());
+}
+
+class FailureBoxTest : public GameTest {
+  protected:
+    // Plays a scored game whose save on Esc fails (a directory takes the cube file's name) and
+    // waits for the message box; returns its window.
+    std::optional<Window> fail_a_save() {
+        fs::create_directory(game_dir() / "TAVIQ2.DAT");
+        const auto snaps = replay({scored_game_setup()});
+        start_game();
+        if (HasFatalFailure() || !wait_for_menu(1)) return std::nullopt;
+        press(scored_game_setup());
+        if (!wait_for_image(snaps[0], "the scrambled cube")) return std::nullopt;
+        press({"Esc"});
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const char* number : {"75", "57", "61", "5"}) {
+                const std::string title =
+                    std::string("Unhandled Error #") + number + " - twisting-riddle";
+                if (auto box = x_->find_window(title, 0ms)) return box;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ADD_FAILURE() << "no failure box appeared";
+        return std::nullopt;
+    }
+};
+
+TEST_F(FailureBoxTest, NoEndsTheProgramWithStatus1) {
+    const auto box = fail_a_save();
+    ASSERT_TRUE(box.has_value());
+    x_->focus(*box);
+    press({"n"});  // the No button's mnemonic
+    EXPECT_EQ(wait_for_exit(30s), 1);
+    EXPECT_EQ(read_file(game_dir() / "TAVIQ1.DAT").size(), 0u);
+}
+
+TEST_F(FailureBoxTest, YesGoesOnToTheMenu) {
+    const auto box = fail_a_save();
+    ASSERT_TRUE(box.has_value());
+    x_->focus(*box);
+    press({"y"});
+    x_->focus(window_);
+    EXPECT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(close_ends_game());
+}
+
+}  // namespace
+}  // namespace riddle::e2e
