@@ -214,7 +214,8 @@ int run_replay(std::istream& script_text, std::string_view script_name, Headless
                const std::function<void()>& game, std::ostream& errors) {
     Script script(script_text, backend);
     backend.set_wait_hook([&script](WaitKind kind) { script.on_wait_point(kind); });
-    // The script's own ends pass through the game's end as they are.
+    // The script running out or failing ends the run without being the game's end: both are
+    // caught inside, and the exit status is the game's alone.
     std::optional<ScriptError> error;
     bool script_ended = false;
     const int status = run_to_exit_status([&] {
