@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cmath>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -216,34 +215,33 @@ int run_replay(std::istream& script_text, std::string_view script_name, Headless
     backend.set_wait_hook([&script](WaitKind kind) { script.on_wait_point(kind); });
     // The script running out or failing ends the run without being the game's end: both are
     // caught inside, and the exit status is the game's alone.
-    std::optional<ScriptError> error;
     bool script_ended = false;
+    bool failed = false;
+    const auto report = [&](const ScriptError& error) {
+        errors << "riddle-replay: " << script_name << ':'
+               << (error.line != 0 ? error.line : script.line_number()) << ": " << error.message
+               << '\n';
+        failed = true;
+    };
     const int status = run_to_exit_status([&] {
         try {
             game();
         } catch (const ScriptEnded&) {
             script_ended = true;
-        } catch (const ScriptError& e) {
-            error = e;
+        } catch (const ScriptError& error) {
+            report(error);
         }
     });
-    if (!script_ended && !error) {
+    if (!script_ended && !failed) {
         backend.log("exit " + std::to_string(status));
         try {
             script.check_rest_after_exit();
-        } catch (const ScriptError& e) {
-            error = e;
+        } catch (const ScriptError& error) {
+            report(error);
         }
     }
-    int result = 0;
-    if (error) {
-        errors << "riddle-replay: " << script_name << ':'
-               << (error->line != 0 ? error->line : script.line_number()) << ": " << error->message
-               << '\n';
-        result = 1;
-    }
     backend.set_wait_hook(nullptr);
-    return result;
+    return failed ? 1 : 0;
 }
 
 }  // namespace riddle
