@@ -58,13 +58,15 @@ void timed_pause(float seconds) {
     // short of the next tick at most, so a second (or third) short one finishes it.
     double days = 0;
     float last = start;
-    for (float now = start;; now = clock_seconds()) {
+    float now = start;
+    for (;;) {
         if (now < last) days += kSecondsPerDay;
         last = now;
         const double left = end - (now + days);
         if (left <= 0) return;
         const auto left_ms = static_cast<std::int64_t>(std::ceil(left * 1000));
         platform().sleep_until(platform().monotonic_ms() + left_ms);
+        now = clock_seconds();
     }
 }
 

@@ -58,6 +58,8 @@ bool play_through_pulse() {
     return played;
 }
 
+// On the game thread, through a connection of its own: run_in_window has made Xlib safe for
+// threads (XInitThreads) before any other call into it.
 void ring_bell() {
     if (Display* display = XOpenDisplay(nullptr)) {
         XBell(display, 0);

@@ -47,11 +47,14 @@ HeadlessPlatform::HeadlessPlatform(std::ostream* echo) : echo_(echo) {
 }
 
 void HeadlessPlatform::wait_point(WaitKind kind) {
-    if (quit_) throw QuitRequested{};
-    if (hook_) {
-        hook_(kind);
-    } else if (kind == WaitKind::Input) {
-        throw InputExhausted{};
+    // Once a quit has been requested the game leaves at every wait point, the script's `close`
+    // included, and runs no more of the script.
+    if (!quit_) {
+        if (hook_) {
+            hook_(kind);
+        } else if (kind == WaitKind::Input) {
+            throw InputExhausted{};
+        }
     }
     if (quit_) throw QuitRequested{};
     if (kind == WaitKind::Input && keep_requested_) {

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -219,35 +218,35 @@ int run_replay(std::istream& script_text, std::string_view script_name, Headless
                const std::function<void()>& game, std::ostream& errors) {
     Script script(script_text, backend);
     backend.set_wait_hook([&script](WaitKind kind) { script.on_wait_point(kind); });
-    // The script's own ends pass through the game's end as they are.
-    std::optional<ScriptError> error;
+    // The script running out or failing ends the run without being the game's end: both are
+    // caught inside, and the exit status is the game's alone.
     bool script_ended = false;
+    bool failed = false;
+    const auto report = [&](const ScriptError& error) {
+        errors << "riddle-replay: " << script_name << ':'
+               << (error.line != 0 ? error.line : script.line_number()) << ": " << error.message
+               << '\n';
+        failed = true;
+    };
     const int status = run_to_exit_status([&] {
         try {
             game();
         } catch (const ScriptEnded&) {
             script_ended = true;
-        } catch (const ScriptError& e) {
-            error = e;
+        } catch (const ScriptError& error) {
+            report(error);
         }
     });
-    if (!script_ended && !error) {
+    if (!script_ended && !failed) {
         backend.log("exit " + std::to_string(status));
         try {
             script.check_rest_after_exit();
-        } catch (const ScriptError& e) {
-            error = e;
+        } catch (const ScriptError& error) {
+            report(error);
         }
     }
-    int result = 0;
-    if (error) {
-        errors << "riddle-replay: " << script_name << ':'
-               << (error->line != 0 ? error->line : script.line_number()) << ": " << error->message
-               << '\n';
-        result = 1;
-    }
     backend.set_wait_hook(nullptr);
-    return result;
+    return failed ? 1 : 0;
 }
 
 }  // namespace riddle
