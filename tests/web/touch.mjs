@@ -56,10 +56,11 @@ for (const [label, device] of [['phone', kPhone], ['tablet', kTablet]]) {
   const session = await openPage(device);
   const {page} = session;
   await runScript(session, kGame, game.dir, `touch, ${label}`, touchInput);
-  for (const [id, name] of [['export-summary', 'TAVIQ1.DAT'], ['export-cubes', 'TAVIQ2.DAT']]) {
-    const bytes = await exported(page, id);
-    check(bytes.equals(fs.readFileSync(path.join(game.dir, name))),
-          `touch, ${label}: the saved ${name} equals the desktop's (${bytes.length} bytes)`);
+  const files = await exported(page);
+  for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
+    const bytes = files[name];
+    check(bytes !== undefined && bytes.equals(fs.readFileSync(path.join(game.dir, name))),
+          `touch, ${label}: the saved ${name} equals the desktop's (${bytes && bytes.length} bytes)`);
   }
 
   // The picture: pixelated, never under a key, as large as its place allows.
