@@ -1,7 +1,13 @@
-// A scored game leaves the real program through Esc or the window's close button: both save it
-// exactly as riddle-replay's run of the same keys does, and continuing it shows the same cube.
+// A scored game leaves the real program through Esc, the window's close button, a polite signal
+// or the X server going away: each saves it exactly as riddle-replay's run of the same keys does,
+// and continuing it shows the same cube.
+#include <signal.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <regex>
+#include <thread>
 
 #include "game_test.h"
 
@@ -113,6 +119,83 @@ TEST_F(SavesTest, DesktopStartKeepsTheSavesInTheDataDirectory) {
     EXPECT_FALSE(std::filesystem::exists(game_dir() / kSummaryFile));
     EXPECT_FALSE(std::filesystem::exists(game_dir() / kCubeFile));
     EXPECT_TRUE(close_ends_game());
+}
+
+// SIGTERM, SIGHUP and SIGINT end the program as the close button does.
+class SignalTest : public SavesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SignalTest, SignalDuringAScoredGameSavesItAsEscWould) {
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    ASSERT_EQ(::kill(game_->pid(), GetParam()), 0);
+    EXPECT_EQ(wait_for_exit(10s), 0);
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Polite, SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+// Signals that keep coming, every 2 ms from the first until the program has ended, land while
+// the game saves: the save is not cut short.
+TEST_F(SavesTest, FurtherSignalsDuringTheSaveDoNotCutItShort) {
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    int sent = 0;
+    std::optional<int> status;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!status && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_EQ(::kill(game_->pid(), SIGTERM), 0);
+        ++sent;
+        status = wait_for_exit(2ms);
+    }
+    std::cout << "SIGTERMs sent before the program ended: " << sent << "\n";
+    EXPECT_GT(sent, 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+}
+
+// The game on an X server of the test's own, which the test then kills.
+class DisplayLostTest : public SavesTest {
+  protected:
+    void SetUp() override {
+        const std::filesystem::path number = temp_.path() / "xvfb.out";
+        xvfb_ = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
+                                     "-nolisten", "tcp"},
+            temp_.path(), environment_with({}), number, temp_.path() / "xvfb.err");
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!read_file(number).ends_with('\n')) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "Xvfb named no display";
+            std::this_thread::sleep_for(10ms);
+        }
+        if (const char* display = std::getenv("DISPLAY")) outer_display_ = display;
+        const std::string text = read_file(number);
+        setenv("DISPLAY", (":" + text.substr(0, text.size() - 1)).c_str(), 1);
+        SavesTest::SetUp();
+    }
+
+    void TearDown() override {
+        SavesTest::TearDown();
+        if (outer_display_)
+            setenv("DISPLAY", outer_display_->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+    }
+
+    std::unique_ptr<Child> xvfb_;
+    std::optional<std::string> outer_display_;
+};
+
+TEST_F(DisplayLostTest, XServerGoneDuringAScoredGameSavesItAndEndsTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    // The test's own connection would end the test with the server.
+    x_.reset();
+    xvfb_->kill();
+    EXPECT_EQ(wait_for_exit(10s), 1);
+    stderr_expected_ = true;
+    EXPECT_EQ(read_file(game_stderr()),
+              "twisting-riddle: the connection to the display was lost\n");
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
 }
 
 }  // namespace

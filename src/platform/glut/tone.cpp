@@ -62,6 +62,10 @@ bool play_through_pulse() {
 // threads (XInitThreads) before any other call into it.
 void ring_bell() {
     if (Display* display = XOpenDisplay(nullptr)) {
+        // A server gone meanwhile makes these calls return instead of ending the program; the
+        // window's own connection reports the loss.
+        XSetIOErrorExitHandler(
+            display, [](Display*, void*) {}, nullptr);
         XBell(display, 0);
         XCloseDisplay(display);
     }

@@ -11,11 +11,13 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -24,6 +26,7 @@
 #include "platform/glut/glut_platform.h"
 #include "platform/glut/key_lookup.h"
 #include "platform/glut/presenter.h"
+#include "platform/glut/quit_signals.h"
 #include "platform/glut/tone.h"
 #include "platform/glut/x_keys.h"
 #include "platform/keymap.h"
@@ -36,14 +39,45 @@ namespace {
 
 constexpr const char* kTitle = "3 Geometric Twisting Riddle";
 
+// How long the program waits for the game to save and end once the display is lost.
+constexpr auto kEndWait = std::chrono::seconds(10);
+constexpr int kDisplayLostStatus = 1;
+
 GlutPlatform* backend = nullptr;
+std::atomic<Display*> window_display{nullptr};
 std::atomic<bool> game_over{false};
 int game_status = 0;  // written by the game thread before game_over is set
+std::mutex game_end_mutex;
+std::condition_variable game_end;
 
 void run_game_thread(void (*game)(), FrameHandover* handover) {
     game_status = run_to_exit_status(game);
-    game_over = true;
+    {
+        std::lock_guard<std::mutex> hold(game_end_mutex);
+        game_over = true;
+    }
+    game_end.notify_all();
     handover->wake();
+}
+
+// The window cannot go on (the display is lost, freeglut failed): asks the game to quit, which
+// saves a scored game in play, waits a while for it to end, and ends the program with one line
+// on stderr. The game thread draws into memory only, so it needs no window to finish. A second
+// caller (another thread meeting the same loss) waits for the first to end the program.
+[[noreturn]] void end_without_window(const char* reason) {
+    static std::atomic<bool> ending{false};
+    if (ending.exchange(true))
+        for (;;) std::this_thread::sleep_for(kEndWait);
+    backend->request_quit();
+    bool ended = false;
+    {
+        std::unique_lock<std::mutex> lock(game_end_mutex);
+        ended = game_end.wait_for(lock, kEndWait, [] { return game_over.load(); });
+    }
+    std::fprintf(stderr, "twisting-riddle: %s%s\n", reason,
+                 ended ? "" : "; the game did not end in time");
+    std::fflush(nullptr);
+    std::_Exit(kDisplayLostStatus);
 }
 
 void on_key() {
@@ -64,11 +98,14 @@ void on_special(int, int, int) {
     on_key();
 }
 
-// The window thread's loop: it sleeps in poll() until the X connection has something to read
-// or the game hands over a frame, and runs until the game ends or the window is closed.
-void run_window_loop(FrameHandover& handover) {
+// The window thread's loop: it sleeps in poll() until the X connection has something to read,
+// the game hands over a frame or a quit signal arrives, and runs until the game ends, the
+// window is closed or a quit signal has arrived.
+void run_window_loop(FrameHandover& handover, const QuitSignals& signals) {
     Display* display = glXGetCurrentDisplay();
-    pollfd sources[2] = {{ConnectionNumber(display), POLLIN, 0}, {handover.fd(), POLLIN, 0}};
+    pollfd sources[3] = {{ConnectionNumber(display), POLLIN, 0},
+                         {handover.fd(), POLLIN, 0},
+                         {signals.fd(), POLLIN, 0}};
     for (;;) {
         // freeglut carries out some window changes that its own handling asks for (the way
         // back from full screen) only in the pass after: a second pass runs them. No current
@@ -83,21 +120,28 @@ void run_window_loop(FrameHandover& handover) {
         // Events Xlib has already read would not wake poll(); XPending also sends what the
         // frame's drawing left in Xlib's output buffer.
         if (XPending(display) > 0) continue;
-        if (poll(sources, 2, -1) < 0 && errno != EINTR) {
+        if (poll(sources, 3, -1) < 0 && errno != EINTR) {
             std::fprintf(stderr, "twisting-riddle: poll: %s\n", std::strerror(errno));
             return;
         }
+        if (sources[2].revents != 0) return;
         if (sources[1].revents != 0) handover.clear();
     }
 }
 
 // freeglut cannot go on after an error, but returns from this handler: end here.
 void on_error(const char* format, va_list args) {
-    std::fputs("twisting-riddle: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
+    char reason[256];
+    std::vsnprintf(reason, sizeof reason, format, args);
+    end_without_window(reason);
+}
+
+// Xlib calls this when a connection to the X server breaks, and ends the program if it
+// returns. The window's connection ends the program here. Other connections (the bell's) carry
+// an exit handler that lets the failed call return instead.
+int on_connection_lost(Display* display) {
+    if (display == window_display) end_without_window("the connection to the display was lost");
+    return 0;
 }
 
 void on_warning(const char*, va_list) {}
@@ -132,6 +176,16 @@ Display* open_display() {
 }  // namespace
 
 int run_in_window(void (*game)()) {
+    std::unique_ptr<QuitSignals> signals;
+    std::unique_ptr<FrameHandover> handover;
+    try {
+        // Before any thread starts, so that every thread inherits the blocked signals.
+        signals = std::make_unique<QuitSignals>();
+        handover = std::make_unique<FrameHandover>();
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "twisting-riddle: %s\n", error.what());
+        return 1;
+    }
     // The game thread rings the bell through a connection of its own while the window thread
     // uses freeglut's: Xlib must be made safe for threads before any other call into it.
     XInitThreads();
@@ -141,13 +195,6 @@ int run_in_window(void (*game)()) {
         return 2;
     }
     quiet_tone_messages();
-    std::unique_ptr<FrameHandover> handover;
-    try {
-        handover = std::make_unique<FrameHandover>();
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "twisting-riddle: %s\n", error.what());
-        return 1;
-    }
     // The game draws its first picture while the window and its GL context are made.
     GlutPlatform platform_backend(*handover);
     backend = &platform_backend;
@@ -168,15 +215,17 @@ int run_in_window(void (*game)()) {
     glutInitWindowSize(kScreenWidth * scale, kScreenHeight * scale);
     glutInitWindowPosition(0, 0);
     glutCreateWindow(kTitle);
+    window_display = glXGetCurrentDisplay();
+    XSetIOErrorHandler(on_connection_lost);
     keep_gl_drivers_loaded();
     init_presenter();
     glutDisplayFunc(draw_frame);
     glutReshapeFunc(resize_view);
     glutKeyboardFunc(on_keyboard);
     glutSpecialFunc(on_special);
-    run_window_loop(*handover);
-    // The game has ended, or the window was closed: then the game is asked to quit (a scored
-    // game is saved first).
+    run_window_loop(*handover, *signals);
+    // The game has ended, or the window was closed or a quit signal arrived: then the game is
+    // asked to quit (a scored game is saved first).
     platform_backend.request_quit();
     glutExit();
     game_thread.join();
