@@ -16,18 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LinksAndOwnersTest : public SavesTest {
-  protected:
-    // Saves `game` as a new game, as the main flow does.
-    static void save_new(const Game& game) {
-        STOCKRECORD = game.summary;
-        STOCKRECORD.RECNO = 0;
-        CAT = game.summary.DVNO;
-        fill_faces(game.summary.DVNO, 3);
-        float rcno = 0;
-        KAKIDASI1(rcno, C, CAT, STOCKRECORD);
-    }
-};
+using LinksAndOwnersTest = SavesTest;
 
 // Each save file a link: into a folder below (relative), and to a file that does not exist yet
 // (absolute). The save writes through the links to their targets, staged beside the targets,
