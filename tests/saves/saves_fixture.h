@@ -15,6 +15,7 @@
 #include "saves/cube_records.h"
 #include "saves/record_file.h"
 #include "saves/save_game.h"
+#include "saves/save_lock.h"
 #include "saves/summary_record.h"
 #include "screen/raster_checks.h"
 #include "screen/screen.h"
@@ -171,6 +172,31 @@ class SavesTest : public HeadlessTest {
         fill_faces(game.summary.DVNO, 3);
         float rcno = 0;
         KAKIDASI1(rcno, C, CAT, STOCKRECORD);
+    }
+
+    // Another program holding the lock over a cut-short commit: the game says so, and leaves
+    // the saved games alone before it has created or settled anything.
+    void expect_left_alone_as_in_use() {
+        write_file(kCommitMark, Bytes{'x'});
+        bool shown = false;
+        at_pause([&] {
+            shown =
+                shows_text(12, 13, "The saved games are in use by another copy of the game.", 7);
+        });
+        EXPECT_FALSE(own_saved_games());
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(screen_blank());
+        EXPECT_TRUE(std::filesystem::exists(kCommitMark));
+        EXPECT_FALSE(std::filesystem::exists(kSummaryFile));
+    }
+
+    // That program gone: the lock is taken and the cut-short commit finished, and taking it
+    // again changes nothing.
+    void expect_owned_once_free() {
+        EXPECT_TRUE(own_saved_games());
+        EXPECT_FALSE(std::filesystem::exists(kCommitMark));
+        EXPECT_TRUE(own_saved_games()) << "a program that owns them owns them again";
+        EXPECT_TRUE(backend.log_lines().empty());
     }
 
     // Runs `shown` at every pause wait point (the short messages), and types the next of

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "saves/file_access.h"
-#include "saves/save_lock.h"
 #include "saves_fixture.h"
 
 namespace riddle {
@@ -35,20 +34,10 @@ TEST_F(Win32FilesTest, SavedGamesInUseElsewhereAreLeftAlone) {
     const HANDLE other = open_lock_file();
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(lock_whole(other));
-    write_file(kCommitMark, Bytes{'x'});
-    bool shown = false;
-    at_pause([&] {
-        shown = shows_text(12, 13, "The saved games are in use by another copy of the game.", 7);
-    });
-    EXPECT_FALSE(own_saved_games());
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(fs::exists(kCommitMark));
+    expect_left_alone_as_in_use();
 
     CloseHandle(other);
-    EXPECT_TRUE(own_saved_games());
-    EXPECT_FALSE(fs::exists(kCommitMark));
-    EXPECT_TRUE(own_saved_games()) << "a program that owns them owns them again";
-    EXPECT_TRUE(backend.log_lines().empty());
+    expect_owned_once_free();
     const HANDLE again = open_lock_file();
     EXPECT_FALSE(lock_whole(again));
 
