@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/failure.h"
 #include "saves/file_access.h"
@@ -62,17 +63,9 @@ class Handle {
         handle_ = handle;
     }
     // Gives up the handle without closing it.
-    HANDLE release() {
-        const HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return handle;
-    }
+    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
     // Closes now and reports whether the close succeeded.
-    bool close() {
-        const HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return CloseHandle(handle) != 0;
-    }
+    bool close() { return CloseHandle(release()) != 0; }
 
   private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
