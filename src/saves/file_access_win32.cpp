@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/failure.h"
 #include "saves/file_access.h"
@@ -61,12 +62,10 @@ class Handle {
         if (valid()) CloseHandle(handle_);
         handle_ = handle;
     }
+    // Gives up the handle without closing it.
+    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
     // Closes now and reports whether the close succeeded.
-    bool close() {
-        const HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return CloseHandle(handle) != 0;
-    }
+    bool close() { return CloseHandle(release()) != 0; }
 
   private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
@@ -159,35 +158,61 @@ int write_at(HANDLE file, const std::string& name, const std::uint8_t* data, std
     return 0;
 }
 
-// Copies what `source` holds from byte `from` on to the same place in `file` (the stage), in
-// pieces of bounded size, and gives the stage the source's size.
+// Copies what `source` holds in [tail.from, tail.end) to `file` (the stage) from byte tail.to
+// on, in pieces of bounded size, and ends the stage where the copied bytes end. The bytes are
+// copied as they read: an unused stretch of a sparse file becomes zeros on the disk.
 FileResult copy_tail(HANDLE file, const std::string& stage, const std::string& source,
-                     std::uint64_t from) {
+                     const TailCopy& tail) {
     Handle in;
     std::uint64_t size = 0;
     if (FileResult err = open_sized(source, false, in, size)) return err;
-    if (size <= from) return std::nullopt;
+    const std::uint64_t end = std::min(size, tail.end);
+    if (end <= tail.from) return std::nullopt;
     Bytes piece;
-    for (std::uint64_t at = from; at < size; at += piece.size()) {
-        piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16, size - at), 0);
+    for (std::uint64_t at = tail.from; at < end; at += piece.size()) {
+        piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16, end - at), 0);
         if (FileResult err = read_at(in.get(), source, at, piece)) return err;
-        if (const int err = write_at(file, stage, piece.data(), piece.size(), at))
+        if (const int err =
+                write_at(file, stage, piece.data(), piece.size(), at - tail.from + tail.to))
             return failure(err, kDeviceIoError, "writing", stage);
     }
-    FILE_END_OF_FILE_INFO end{};
-    end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
-    if (!SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end))
+    FILE_END_OF_FILE_INFO stop{};
+    stop.EndOfFile.QuadPart = static_cast<LONGLONG>(end - tail.from + tail.to);
+    if (!SetFileInformationByHandle(file, FileEndOfFileInfo, &stop, sizeof stop))
         return failure(last_errno(), kDeviceIoError, "writing", stage);
     return std::nullopt;
 }
 
+// The directory part of `file` ("." for a bare name); either slash separates.
+std::string directory_of(const std::string& file) {
+    const std::string::size_type slash = file.find_last_of("/\\");
+    return slash == std::string::npos ? "."
+           : slash == 0               ? file.substr(0, 1)
+                                      : file.substr(0, slash);
+}
+
+// The attributes a stage takes from the file it replaces.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
 }  // namespace
 
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
-                       std::optional<std::uint64_t> tail) {
+                       std::optional<TailCopy> tail) {
+    // The new file keeps the old one's attributes; a file made read-only is not replaced.
+    const DWORD old = GetFileAttributesW(wide(file).c_str());
+    const bool replacing = old != INVALID_FILE_ATTRIBUTES;
+    if (replacing && (old & FILE_ATTRIBUTE_READONLY) != 0)
+        return failure(EACCES, kPathFileAccessError, "replacing the read-only file", file);
     Handle out;
     if (const int err = open_file(stage, GENERIC_WRITE, CREATE_ALWAYS, out))
         return failure(err, kPathFileAccessError, "opening", stage);
+    if (replacing && (old & kKeptAttributes) != 0) {
+        FILE_BASIC_INFO basic{};
+        basic.FileAttributes = old & kKeptAttributes;
+        if (!SetFileInformationByHandle(out.get(), FileBasicInfo, &basic, sizeof basic))
+            return failure(last_errno(), kPathFileAccessError, "opening", stage);
+    }
     if (const int err = write_at(out.get(), stage, bytes.data(), bytes.size(), 0))
         return failure(err, kDeviceIoError, "writing", stage);
     if (tail) {
@@ -200,20 +225,62 @@ FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::
     return std::nullopt;
 }
 
-FileResult rename_file(const std::string& from, const std::string& to) {
+FileResult rename_if_present(const std::string& from, const std::string& to) {
     int err = injected_fault(FileStep::Rename, to);
     // Written through: the rename is on the disk when this returns.
     if (err == 0 && !MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         err = last_errno();
+        if (err == ENOENT) err = 0;  // renamed already
+    }
     if (err != 0) return failure(err, kPathFileAccessError, "renaming to", to);
     return std::nullopt;
 }
 
-FileResult sync_directory() {
+FileResult sync_directory(const std::string& file) {
     // Windows has no flush of a directory: each rename was written through already.
-    if (const int err = injected_fault(FileStep::SyncDirectory, "."))
-        return failure(err, kDeviceIoError, "flushing", "the working directory");
+    if (const int err = injected_fault(FileStep::SyncDirectory, directory_of(file)))
+        return failure(err, kDeviceIoError, "flushing the directory of", file);
+    return std::nullopt;
+}
+
+std::string beside(const std::string& file, const std::string& name) {
+    const std::string::size_type slash = file.find_last_of("/\\");
+    return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
+}
+
+FileResult link_target(const std::string& name, std::string& target) {
+    // Symbolic links need rights most Windows players do not have, and are not followed here:
+    // a name is its own target.
+    target = name;
+    return std::nullopt;
+}
+
+FileResult lock_directory(const std::string& lock_file, bool& in_use) {
+    in_use = false;
+    // The lock held, kept open for the program's life: the system releases it when the program
+    // ends, however it ends. Taken again for the same file, it is the same lock.
+    static Handle held;
+    Handle file;
+    if (const int err = open_file(lock_file, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, file))
+        return failure(err, kPathFileAccessError, "opening", lock_file);
+    BY_HANDLE_FILE_INFORMATION wanted{}, mine{};
+    if (held.valid() && GetFileInformationByHandle(file.get(), &wanted) &&
+        GetFileInformationByHandle(held.get(), &mine) &&
+        wanted.dwVolumeSerialNumber == mine.dwVolumeSerialNumber &&
+        wanted.nFileIndexHigh == mine.nFileIndexHigh && wanted.nFileIndexLow == mine.nFileIndexLow)
+        return std::nullopt;
+    OVERLAPPED whole = at_offset(0);
+    if (!LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                    MAXDWORD, &whole)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+            in_use = true;
+            return std::nullopt;
+        }
+        return failure(errno_of(error), kPathFileAccessError, "locking", lock_file);
+    }
+    held.reset(file.release());
     return std::nullopt;
 }
 

@@ -8,7 +8,6 @@
 
 #include "saves/clean_up.h"
 #include "saves/save_game.h"
-#include "saves/save_lock.h"
 #include "saves_fixture.h"
 
 namespace riddle {
@@ -16,18 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LinksAndOwnersTest : public SavesTest {
-  protected:
-    // Saves `game` as a new game, as the main flow does.
-    static void save_new(const Game& game) {
-        STOCKRECORD = game.summary;
-        STOCKRECORD.RECNO = 0;
-        CAT = game.summary.DVNO;
-        fill_faces(game.summary.DVNO, 3);
-        float rcno = 0;
-        KAKIDASI1(rcno, C, CAT, STOCKRECORD);
-    }
-};
+using LinksAndOwnersTest = SavesTest;
 
 // Each save file a link: into a folder below (relative), and to a file that does not exist yet
 // (absolute). The save writes through the links to their targets, staged beside the targets,
@@ -109,22 +97,10 @@ TEST_F(LinksAndOwnersTest, SavedGamesInUseElsewhereAreLeftAlone) {
     const int other = ::open(kLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-    write_file(kCommitMark, Bytes{'x'});
-    bool shown = false;
-    at_pause([&] {
-        shown = shows_text(12, 13, "The saved games are in use by another copy of the game.", 7);
-    });
-    EXPECT_FALSE(own_saved_games());
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(screen_blank());
-    EXPECT_TRUE(fs::exists(kCommitMark));
-    EXPECT_FALSE(fs::exists(kSummaryFile));
+    expect_left_alone_as_in_use();
 
     ::close(other);
-    EXPECT_TRUE(own_saved_games());
-    EXPECT_FALSE(fs::exists(kCommitMark));
-    EXPECT_TRUE(own_saved_games()) << "a program that owns them owns them again";
-    EXPECT_TRUE(backend.log_lines().empty());
+    expect_owned_once_free();
     // This program holds it now: another open of the lock file cannot take it.
     const int again = ::open(kLockFile.c_str(), O_RDWR | O_CLOEXEC);
     EXPECT_NE(::flock(again, LOCK_EX | LOCK_NB), 0);

@@ -3,17 +3,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/state.h"
 #include "saves/cube_records.h"
 #include "saves/record_file.h"
+#include "saves/save_game.h"
+#include "saves/save_lock.h"
 #include "saves/summary_record.h"
 #include "screen/raster_checks.h"
 #include "screen/screen.h"
@@ -133,14 +135,22 @@ inline testing::AssertionResult shows_text(int row, int column, const std::strin
     return text_shown(row, column, text, colour, on_list_lines);
 }
 
+// A new directory of the test's own under the system's temporary directory.
+inline std::filesystem::path fresh_directory() {
+    std::random_device random;
+    for (;;) {
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("riddle-saves-" + std::to_string(random()));
+        if (std::filesystem::create_directory(dir)) return dir;
+    }
+}
+
 class SavesTest : public HeadlessTest {
   protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         home_ = std::filesystem::current_path();
-        std::string dir = (std::filesystem::temp_directory_path() / "riddle-saves-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        dir_ = dir;
+        dir_ = fresh_directory();
         std::filesystem::current_path(dir_);
         PATTERN = game_tile();
         STOCKRECORD = STOCKITEM{};
@@ -152,6 +162,41 @@ class SavesTest : public HeadlessTest {
         std::filesystem::current_path(home_);
         std::filesystem::remove_all(dir_);
         HeadlessTest::TearDown();
+    }
+
+    // Saves `game` as a new game, as the main flow does.
+    static void save_new(const Game& game) {
+        STOCKRECORD = game.summary;
+        STOCKRECORD.RECNO = 0;
+        CAT = game.summary.DVNO;
+        fill_faces(game.summary.DVNO, 3);
+        float rcno = 0;
+        KAKIDASI1(rcno, C, CAT, STOCKRECORD);
+    }
+
+    // Another program holding the lock over a cut-short commit: the game says so, and leaves
+    // the saved games alone before it has created or settled anything.
+    void expect_left_alone_as_in_use() {
+        write_file(kCommitMark, Bytes{'x'});
+        bool shown = false;
+        at_pause([&] {
+            shown =
+                shows_text(12, 13, "The saved games are in use by another copy of the game.", 7);
+        });
+        EXPECT_FALSE(own_saved_games());
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(screen_blank());
+        EXPECT_TRUE(std::filesystem::exists(kCommitMark));
+        EXPECT_FALSE(std::filesystem::exists(kSummaryFile));
+    }
+
+    // That program gone: the lock is taken and the cut-short commit finished, and taking it
+    // again changes nothing.
+    void expect_owned_once_free() {
+        EXPECT_TRUE(own_saved_games());
+        EXPECT_FALSE(std::filesystem::exists(kCommitMark));
+        EXPECT_TRUE(own_saved_games()) << "a program that owns them owns them again";
+        EXPECT_TRUE(backend.log_lines().empty());
     }
 
     // Runs `shown` at every pause wait point (the short messages), and types the next of
