@@ -30,8 +30,8 @@ new_game Bob 2 >bob.script
 new_game Cid 3 >cid.script
 # Deletes the first game.
 printf 'key Down Down Enter\nwait\nkey Enter\nwait\nkey Esc\nwait\n' >clean.script
-# Continues the second game, turns a layer, leaves with Esc.
-printf 'key Down Enter\nwait\nkey Down Enter\nwait\nkey 8\nwait\nkey Esc\nwait\n' >continue.script
+# Continues the second game, turns a layer, plays on for 5 s and leaves with Esc.
+printf 'key Down Enter\nwait\nkey Down Enter\nwait\nkey 8\nwait\nadvance 5\nkey Esc\nwait\n' >continue.script
 # Starts and stops at the title.
 printf 'wait\n' >start.script
 
