@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's command line: no argument plays in the working directory, as always; --desktop
 // (what the desktop menu entry runs) plays with the saved games in the player's data directory;
 // --help and --version print and end. Everything here runs before the window opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command line's parts that differ by system: POSIX systems keep a desktop start's saves in
 // the XDG data directory.
 #include <pwd.h>

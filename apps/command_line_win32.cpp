@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command line's parts that differ by system: Windows keeps a desktop start's saves in the
 // roaming application data folder, %APPDATA%\twisting-riddle.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // riddle-replay SCRIPT: runs the game without a window in the working directory, typing the
 // keys of the script and printing what happens ("beep", "box ...", "exit STATUS").
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game in a web page: the saved games live in the browser's storage; when the game ends the
 // page offers to start again.
 #include <emscripten.h>

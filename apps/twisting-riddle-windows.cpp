@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game in its window on Windows. With no argument the saved games live in the working
 // directory; see command_line.h for the options, whose text goes to the console or, where
 // there is none, to a message box.

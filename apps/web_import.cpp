@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's import asks here whether a pair of save files may replace the saved games, so
 // that the page judges the files by the same rules as the game on the desktop.
 #include <emscripten.h>

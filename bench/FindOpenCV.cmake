@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Finds OpenCV's core and imgproc modules for the benchmarks. Debian's libopencv-imgproc-dev
 # ships the headers and libraries of these two modules without OpenCV's CMake package files
 # (those come only with the full libopencv-dev), so fall back to locating them directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the benchmarks share: the play board of an n-division cube drawn as the play screen
 // draws it, the repaint of one key, and CPU-time stopwatches for the counters that relate a
 // benchmark's time to pixels or to a reference measured in the same run.

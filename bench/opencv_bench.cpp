@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // OpenCV's flood fill doing the fills of one repaint of the largest board, timed beside our
 // repaint. That both colour the same pixels is checked by opencv_fills_test.
 #include "bench_board.h"

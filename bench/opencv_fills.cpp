@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "opencv_fills.h"
 
 #include <opencv2/imgproc.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The peer of the repaint: OpenCV's flood fill (4-connected, fixed range 0) doing the fills of
 // one repaint of a board, on an 8-bit image of the frame.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // OpenCV's flood fill, given the seeds of a repaint, colours exactly the pixels that our
 // repaint colours, in the same colours: the benchmark's comparison is between equal work.
 #include "opencv_fills.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pieces of a frame's work: one fill over a small and a large area, one layer turn, the
 // largest scramble and the palette conversion of a frame for presentation.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The repaint after every key of the play loop: all 7*n*n cells by border-limited fills, then
 // the cursor, on the real board.
 #include <cstring>

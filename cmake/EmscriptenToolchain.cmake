@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The web preset's toolchain: Emscripten's own CMake toolchain, found where the installed
 # Emscripten says it lives (em-config EMSCRIPTEN_ROOT), so that no path is written down here.
 if(NOT DEFINED ENV{RIDDLE_EMSCRIPTEN_ROOT})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The 8x16 code-page-437 font comes from Debian's console-data package; the build turns it
 # into a glyph table (256 glyphs of 16 bytes, one byte per pixel row, bit 7 = leftmost pixel).
 set(RIDDLE_PSF "/usr/share/consolefonts/default8x16.psf.gz" CACHE FILEPATH "8x16 PSF1 font")

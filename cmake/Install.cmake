@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cmake --install`: the game, its manual page, desktop entry, icons and AppStream metadata, in
 # the places desktops look; its copyright file and changelog in its doc directory. The files
 # made at build time come from data/.

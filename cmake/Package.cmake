@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cpack`: a Debian package of what `cmake --install` places, under /usr. The maintainer and
 # home page are the settings of data/CMakeLists.txt. scripts/package builds the targets the
 # package needs and runs cpack; the install does not build everything else first.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # riddle_library(NAME DEPENDENCY...): a static library of every .cpp file in the calling folder,
 # but those matching the regular expression RIDDLE_EXCLUDE_SOURCES.
 function(riddle_library name)

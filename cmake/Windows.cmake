@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows program, cross-built (see cmake/mingw-w64-x86_64.cmake): the game's libraries as on
 # Linux, the Win32 backend and the program, linked statically so that it needs no DLL beyond
 # Windows' own. The desktop window, the replay tool and libpng are not part of it.

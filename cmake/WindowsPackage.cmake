@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cpack` in the Windows build: twisting-riddle-<version>-win64.zip (a folder with the program,
 # README.txt for players and LICENSE) and an installer made with NSIS, whose Start menu shortcut
 # starts the game with --desktop (saved games in %APPDATA%\twisting-riddle\) and whose uninstaller

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake -DSOURCE_DIR=<root> -P check_layers.cmake
 # Fails when an include runs up the layers. Every C++ file of src/ and apps/ may include only
 # headers of its own layer and the layers below it:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Cross-building the Windows program with Debian's mingw-w64 (g++-mingw-w64-x86-64-posix: the
 # POSIX thread model, for std::thread and std::mutex). Programs it builds run here under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Converts a PSF1 font of 256 glyphs, 16 bytes each, into a C++ glyph table.
 file(READ "${IN}" hex HEX)
 string(SUBSTRING "${hex}" 0 8 header)

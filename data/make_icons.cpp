@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Makes the program's icons from the game's own picture: a snap of the play screen (640x480)
 // whose left isometric view of the cube becomes the icon. The 192x192 square around the view is
 // kept, transparent outside the view's hexagon outline, and scaled to each size by averaging

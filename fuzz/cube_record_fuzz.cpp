@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The cube record decoder over any bytes: the first byte picks n (2..10), the next 1536 are the
 // game's three cube records (zero bytes where the input ends). Whatever decodes to a valid cube
 // must survive encoding and decoding again unchanged.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes the fuzzers' seed corpus into fuzz/corpus/: well-formed saved games as the game
 writes them, a few damaged ones, and key scripts that walk the saved-game screens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole game over arbitrary saved-game files: each input is written as "TAVIQ1.DAT" and
 // "TAVIQ2.DAT" into a private working directory, and the real game runs from start-up against
 // the headless backend with keys taken from the input, so that the player counts, lists,

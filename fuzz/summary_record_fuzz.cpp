@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The summary record decoder over any 58 bytes (shorter inputs are padded with zero bytes, as a
 // read past the end of the file gives them). The record holds its fields raw, so encoding what
 // was decoded must give back the same 58 bytes.

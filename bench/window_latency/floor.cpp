@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The floor of the window latency: the least a freeglut program does to show a new 640x480
 // frame of palette indices on every key: convert all of it, upload all of it as a texture,
 // draw it over the whole window and swap. It waits in freeglut's own event loop.

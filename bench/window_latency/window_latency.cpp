@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Times the real game's window against the floor of its drawing stack (window-floor: a
 // freeglut program that converts, uploads and shows a whole frame on every key), each in an
 // Xvfb of its own, at scale 1 (a 1024x768 screen) and scale 2 (1920x1080):

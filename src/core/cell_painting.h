@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cell painting: the cube in the cube store shown on the play screen's board. It lives with the
 // cube state rather than with the screen services because it reads A and writes C.
 #pragma once

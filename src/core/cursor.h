@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The cursor: a 9x9 eight-armed star placed by exclusive-or on the flat view's cell at column
 // CSX, row CSY, so that placing it again at the same spot removes it.
 #pragma once

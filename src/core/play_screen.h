@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play screen of the current game, built in its fixed order: clear, cursor image, board
 // outline and grid, cells, decoration and key guide, cursor. Each routine works on the global
 // game state: the cube (A, C, CAT), the shown face K, the cursor (CSX, CSY, CARSOL, CARSOLCLR)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scramble of a new game, the pseudo-random numbers that size it, and the completion check.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's global state: the cube store, the face table, the geometry tables, the cursor
 // image, the background tile and the scalar globals shared by every routine. Numbers are
 // single precision holding whole values; flags are 16-bit integers.

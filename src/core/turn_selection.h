@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The turn keys of the play loop: "4" and "6" turn the layer through the cursor's row of the
 // face K shown, "8" and "2" the layer through its column.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Layer turns: quarter turns of one plane of the cube store A, in place. Each plane routine
 // fixes one subscript at N and turns either the rim of that plane (the side stickers of a
 // layer) or its face part (the face next to an outermost layer); n is the number of divisions.

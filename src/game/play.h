@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play screen and the play loop of one game, from set-up until the player leaves.
 #pragma once
 

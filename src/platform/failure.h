@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program-wide failure report and the ways the game thread ends.
 #pragma once
 

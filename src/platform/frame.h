@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 640x480 frame buffer of palette indices. Only the game thread touches it: the screen
 // services draw into it, and a backend that shows it elsewhere (a window thread, a canvas)
 // is handed a copy at the game's wait points, never the buffer itself.

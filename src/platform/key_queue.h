@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard's queue: a ring of 16 two-byte slots (character byte, scan-code byte). One slot
 // always stays free, so at most 15 keystrokes wait; one that arrives while 15 wait is dropped.
 // One producer (the window's key handling) and one consumer (the game's reads): the writer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keys of the PC keyboard and the BIOS codes they append to the key queue, with Shift, Ctrl
 // and Alt. Every backend maps its own key events (X keysyms, DOM key names, Windows virtual
 // keys, script names) to a KeyEvent and queues it here; none of them needs another's names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The system's clocks: the local calendar time to the millisecond, and the steady clock that
 // backends use for their monotonic milliseconds.
 #pragma once

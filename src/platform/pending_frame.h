@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The slot in which a game thread leaves the newest whole frame for a window thread: the game
 // copies the frame buffer there at its wait points, the window swaps it out when it draws.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The seam between the game and the machine it runs on. Only the backends behind this
 // interface touch the window, the clock, sound, dialogs or processes; everything above it runs
 // unchanged against the headless backend used by the tests and riddle-replay.

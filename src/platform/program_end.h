@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the game's end becomes the program's exit status, the same on every backend.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The beep as sound samples, for the backends that play it through the system's audio: a
 // 900 Hz sine of 500 ms, faded in and out over 5 ms so that it does not click.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The printable keys of the US keyboard layout: what each types without and with Shift, and
 // its scan code. Both the key map and the script key names work from it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // UTF-8 text decoded into Unicode code points, for backends that receive text (script lines,
 // a web page's key names).
 #pragma once

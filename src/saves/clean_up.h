@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The clean-up screen: the saved-game list with help lines, deleting the highlighted game on
 // Enter, until Esc or until no game is left.
 #pragma once

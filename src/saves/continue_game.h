@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Continuing a saved game: the full check before a new game, the list to choose from, loading
 // the chosen cube state, and the check that a chosen game is whole.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A game's cube state as the three 512-byte records of the cube file: 60 row strings of 20
 // bytes (face by face, row by row, each cell as its number text), then 112 zero bytes per
 // record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The file operations under the record files, one implementation per system: reads that give
 // zero bytes past the end of a file, sizes, and staging a file's new content beside it, flushed,
 // to be renamed over it. Names are paths as the game gives them (relative to the working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The check of a pair of save files brought in from elsewhere (the web page's import), by the
 // rules the game reads its own files with, before either replaces the saved games.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The record files of the saved games: their names and record lengths, and replacing the pair
 // of files through temporaries that are flushed and renamed over the old files, so that a file
 // on disk is always either its old or its new content. The file operations themselves are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saving the game in play: STOCKRECORD and the faces in C, as a new game at the end or over
 // the saved game it was continued from.
 #pragma once

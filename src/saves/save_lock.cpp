@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "saves/save_lock.h"
 
 #include "saves/record_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One program at a time owns the saved games of a directory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The saved-game list shared by continuing and clean-up: reading the summaries, the table on
 // the tiled background and the Up/Down/Enter/Esc choice.
 #pragma once

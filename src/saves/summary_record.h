@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The summary record of a saved game as the 58 bytes it occupies in the summary file:
 // RECNO, NAME (30), DVNO, DIFIC, START (10), TIME (8), RMKS (4); numbers little-endian 16-bit,
 // texts blank-padded without terminator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Circles and arcs: one quarter circle is stepped in double precision, thinned so that the
 // curve stays 8-connected without doubled corners, and mirrored into the four quadrants; each
 // mirrored pixel is drawn when its angle lies on the arc.

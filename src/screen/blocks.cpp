@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pixel blocks: capturing a rectangle, placing it back by exclusive-or, and whole-screen
 // snapshots for the line input.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play screen's board: the grey fields and black n x n grids of the three views
 // (SYOKILAIN), and the title words, corner numbers and key guide around them (DECORATE). The
 // cells are painted by the game's core (core/cell_painting.h), which owns the cube they show.

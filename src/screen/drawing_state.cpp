@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the screen, the drawing state (colours, text cursor, viewport), clearing and rounding.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Flood fills, plain and tiled: the 4-connected region around the start pixel that holds no
 // pixel of the border colour, bounded by the clip rectangle. Every pixel of the region, of
 // whatever colour, is painted. A pixel is examined once, when first reached, so the region is

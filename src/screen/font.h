@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 8x16 code-page-437 glyphs: row y of glyph b is kFontGlyphs[b][y], bit 7 the leftmost pixel.
 #pragma once
 

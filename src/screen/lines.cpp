@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Lines and rectangle outlines: whole end points, clipped to the viewport, then stepped along
 // the major axis with the minor coordinate accumulated in single precision.
 #include <cmath>

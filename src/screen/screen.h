@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen services: a 640x480 screen of 16 palette colours with an 80x30 grid of 8x16 text
 // cells, and the drawing operations every screen of the game uses. They are the only code that
 // writes the frame buffer. Misuses are reported as "Illegal function call" and change nothing.

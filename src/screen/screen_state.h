@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawing state shared by the screen services, and the small helpers they all use.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text on the 80x30 grid of 8x16 cells: printing with wrap and scroll, the text form of
 // numbers, and the cell operations of the line input and the end-of-program prompt. Text
 // ignores the viewport.

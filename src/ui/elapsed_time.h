@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The playing time of a game: adding one play period to the accumulated time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The key read and the waits built on it.
 #include "ui/keyboard.h"
 

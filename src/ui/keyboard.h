@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keyboard and clock services: the non-blocking key read, the line input, the clock, date and
 // time texts, the beep and the ways the game waits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The line input: typed characters are echoed at the text cursor behind a steady block cursor.
 #include <vector>
 

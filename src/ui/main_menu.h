@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main menu: four entries chosen with Up, Down and Enter.
 #pragma once
 

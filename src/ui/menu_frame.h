@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The look shared by the menu-like screens: an outline (0,0)-(633,385) and an inner box, both in
 // colour 2, the band between them tiled with PATTERN and the inner box left black.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The short message screens: congratulations, the waiting message and the farewell, and the
 // brief notices other screens show.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Name entry: the name under which a new scored game is saved.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The new-game settings: the number of divisions and the difficulty.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's command line: what each argument list prints, the exit status, and where a desktop
 // start keeps the saved games.
 #include "command_line.h"

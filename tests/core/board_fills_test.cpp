@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fills of a repaint on the real board, for every n, against the wave expansion: each cell
 // of every view, one fill at a time, from the fill point the cell painting uses.
 #include "play_screen_fixture.h"

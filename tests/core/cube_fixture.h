@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Test helpers for the cube store: cubes with a known sticker in every cell, and the faces of
 // A read back by the face layout (face f, row r, column c), independently of the game's copy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The play-screen tests' fixture: the program's start-up state (P1, P2, K = 1, SE = 1), a cube
 // of n divisions coloured face by face, and the board's grid drawn as the game draws it.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The icons are the left cube view of the play screen the build snapped: at 192x192 the view's
 # pixels unchanged (along its middle row and column, corner to corner), at every size the middle
 # cell of the top face in its colour at the scaled place, and the corners transparent (they read

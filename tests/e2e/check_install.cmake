@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the build into a fresh prefix and checks that exactly the files the README's Install
 # section lists land there (its /usr/... lines, with the prefix for /usr): the program, its manual
 # page, desktop entry, icons, AppStream metadata, copyright file and changelog.

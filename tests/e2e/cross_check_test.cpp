@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real program and riddle-replay run the same game: after the same keys the window shows,
 // pixel for pixel, the frame that riddle-replay snaps.
 #include "game_test.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Watches what a program puts on the screen, through the X DAMAGE extension on a connection of
 // its own: every notification is a picture drawn into the watched window since the last one
 // (the notifications are re-armed as they are read). Also sends XTEST keys on the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A save that cannot be written is reported by the native yes/no box: the program starts the
 // first of zenity, kdialog and xmessage on PATH with an argument vector, and No ends it.
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fixture of the end-to-end tests: the real twisting-riddle started in a fresh directory on
 // the display of $DISPLAY, driven by real key events and watched through window captures.
 #pragma once

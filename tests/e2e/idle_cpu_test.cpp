@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Waiting for a key costs nothing: while the game waits, the window shows no new picture and
 // the program's threads sleep. The test counts both, the window's pictures (X DAMAGE
 // notifications) and the wake-ups of all the program's threads (voluntary context switches);

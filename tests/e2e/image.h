@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RGB pictures for the end-to-end tests: window captures and riddle-replay snaps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Programs under test, started as direct children of the test in a directory of their own and
 // ended by their own process id.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A scored game leaves the real program through Esc, the window's close button, a polite signal
 // or the X server going away: each saves it exactly as riddle-replay's run of the same keys does,
 // and continuing it shows the same cube.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Recognising the game's screens by pixels their drawing fixes.
 #include "game_test.h"
 

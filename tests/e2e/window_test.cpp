@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window: the close button outside a game, Alt+Enter, and crisp scaling when resized.
 #include "game_test.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A small X client for the end-to-end tests: finds the game's window by its title, sends real
 // XTEST key events, captures the window 1:1, resizes it and asks it to close.
 #pragma once

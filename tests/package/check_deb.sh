@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks a Debian package of the game: lintian finds no error and no warning; the desktop entry
 # and the AppStream metadata validate (appstreamcli offline: --no-net, so screenshot and home
 # page addresses are not fetched); the package holds exactly the files the README's Install

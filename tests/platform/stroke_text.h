@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A keystroke as the code read_key returns, written as in tables of key codes: "13" for the
 // one byte 13, "0,72" for the bytes 0 and 72, "none" when the key appends nothing.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # check_style.sh DIR: fails when a .check script of DIR has a line whose failure `bash -e` would
 # not notice: a test joined with && or ||, or a command negated with !. Each assertion stands
 # alone on its line (see checks.sh).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Helpers for the .check scripts (sourced; png-pixel is on the PATH) and the .setup scripts.
 #
 # Each assertion below is one command that ends the script with a message when it does not

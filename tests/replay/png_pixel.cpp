@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // png-pixel FILE X Y [W H]: prints the palette index of the pixel's colour, or "rgb R G B" when
 // it is not a palette colour. With W and H, prints the distinct colours of the W x H rectangle
 // whose top-left pixel is (X, Y), one a line in ascending order. Exits 1 when the file cannot

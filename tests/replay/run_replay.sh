@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # run_replay.sh RIDDLE_REPLAY TOOL_DIR SCRIPT PARENT: runs SCRIPT in a fresh directory under
 # PARENT, after its .setup companion (which may put save files there) and before its .check
 # companion, when they exist; the check finds png-pixel and riddle-replay on its PATH. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # saves_ownership.sh RIDDLE_REPLAY WORK: two copies of the game on one directory, and copies
 # killed in the middle of a commit.
 # - Two riddle-replays saving a new game each at the same moment, 10 times: every game that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The clean-up screen: its list and help lines, deleting with renumbering, and leaving.
 #include <gtest/gtest.h>
 

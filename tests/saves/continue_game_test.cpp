@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Continuing: the full check, the saved-game list and its choice, loading a cube state, and the
 // refusal of damaged games.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Interrupted and failing file operations: a save and a clean-up made to fail at each of their
 // file operations in turn, or stopped right before it, never lose or damage a saved game.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two record formats, byte for byte, and the decoders over damaged bytes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The check of an imported pair of save files: a good pair passes; each kind of file the game
 // would refuse is refused with a note that says what is wrong.
 #include "saves/import_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Save files reached through symbolic links, their permissions, and the lock that makes one
 // program at a time the writer of a directory's saved games.
 #include <fcntl.h>

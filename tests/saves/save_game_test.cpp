@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saving a game: where its records land, appending and overwriting, and what stays untouched.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The saved-game tests' fixture: every test runs in a fresh temporary working directory with
 // the game's tile, and helpers to make games, put files in place and read the screen's texts.
 #pragma once

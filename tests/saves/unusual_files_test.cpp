@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Save files that are no regular files, and save files far larger than the games they hold:
 // the first get the failure report at once, the second cost what they store, not their size.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows file layer's own cases: the lock that makes one program at a time the writer of
 // a directory's saved games (LockFileEx on the lock file), and the files' attributes.
 #include <windows.h>

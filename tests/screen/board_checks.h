@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Checks on the play-screen pictures: text cells against the font, the cube's corners and the
 // label cells beside them, the fill points of the face frames, and the 4-connected non-black
 // region around a pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // paint_area and paint_tiled against a plain wave expansion with a fresh visited map.
 #include <random>
 

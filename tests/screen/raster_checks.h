@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Helpers for the raster tests: the set of pixels of a colour, and whole-screen comparisons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The flood fill as a plain wave expansion with a fresh visited map, to check paint_area and
 // paint_tiled against, and the colour a tile gives a pixel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A test fixture that installs a fresh headless backend, empties the key queue and opens the
 // screen, so that every test starts from the program's start-up state.
 #pragma once

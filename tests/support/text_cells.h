@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading text cells back: whether the screen shows a text, glyph by glyph, in a colour on the
 // black background.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fixture and read-back helpers for the menu and message screen tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser tests' harness: the page served from its build folder on 127.0.0.1 (every request
 // recorded), riddle-replay run on the desktop's side, headless Chromium, and the helpers that
 // type a replay script into the page and compare its canvas with the replay's snaps.

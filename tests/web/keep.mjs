@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of keeping the saved games: a scored game survives the page closed, reloaded, or
 // hidden and then killed, and continues with riddle-replay's picture; a game hidden and shown
 // again keeps one record, byte-equal to the desktop's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of the installed page: the manifest and its icons; after a first visit the
 // service worker starts the page with no network, where a game is saved and continued; a new
 // build (one byte changed) takes over at the next load and the old build's cache is deleted.

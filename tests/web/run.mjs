@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of the web page: headless Chromium types the key scripts of riddle-replay and
 // the canvas must show exactly the replay's snaps; saves survive a reload, move out and in as
 // the desktop's files, storage refused reaches the failure box, the empty name reaches the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of play by touch: on a phone (390x844, ratio 3) and a tablet (1024x768) only the
 // on-screen keys (found by their accessible names) and the typing field play a scored game,
 // whose pictures are riddle-replay's for the same keys and whose saved files are the desktop's

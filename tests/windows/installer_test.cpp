@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The installer under Wine: installed silently, it puts the program in Program Files and a Start
 // menu shortcut that starts it with --desktop (saves under %APPDATA%); uninstalled silently, it
 // removes the program and leaves the saved games.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows program under Wine: every screen of a flow shows, pixel for pixel, riddle-replay's
 // snap after the same keys; a desktop start keeps the saves under %APPDATA%; a save that fails
 // asks in a message box, and the answer is honoured.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the Windows tests find Wine's folders on this machine.
 #pragma once
 

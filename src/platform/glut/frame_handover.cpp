@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/glut/frame_handover.h"
 
 #include <sys/eventfd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frames the game hands to the window. Whenever the game thread stops to wait (an input
 // wait point, a pause, a tone, a question box) the picture is whole: it copies the frame buffer,
 // if it changed, to a pending slot and signals an eventfd that the window thread polls beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The backend of the real program: whenever the game thread stops to wait it hands its frame
 // to the window; it waits on a condition variable that the window's key handling and the close
 // button notify, reads the system clock, sounds the tone through PulseAudio and asks yes/no

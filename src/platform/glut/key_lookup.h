@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The key event freeglut is handling. freeglut hands its key callbacks only the byte Xlib
 // makes of a key (Ctrl+3 and Esc are both 27) and folds Caps Lock into Shift; the keysym and
 // the true modifier state come from Xlib's XLookupString, which freeglut calls for every key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Shows the frames the game hands over: a texture of the palette colours, drawn at the largest
 // whole scale that fits the window, centred on black. Only the rows that changed since the
 // last frame are converted and uploaded, and, where the GL can show part of the back buffer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The signals a desktop sends to end a program politely: SIGTERM and SIGHUP (log-out, shut-down,
 // a closed terminal) and SIGINT (Ctrl+C). They are blocked in every thread and read through a
 // signalfd that the window thread polls beside the X connection, so no code runs in a signal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The beep: a 900 Hz tone of 500 ms through PulseAudio; without a sound server the window
 // system's bell and a 500 ms pause. Nothing is printed either way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/glut/x_keys.h"
 
 #include <X11/X.h>

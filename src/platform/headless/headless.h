@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The headless backend: no window, a fake local clock, a logged tone, and failure boxes
 // answered from a queue. Tests drive it directly; riddle-replay drives it from a key script
 // through the wait hook. A quit request (the script's `close`) ends the game as the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key names of riddle-replay scripts ("Up", "Enter", "F5", "shift+Up", "ctrl+2", "alt+x", "a",
 // "space") as key events, and the keystroke the keyboard would append for them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the frame buffer as a 640x480 RGB PNG of the palette colours.
 #pragma once
 

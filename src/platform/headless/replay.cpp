@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Script commands:
 //   key K...           queue keystrokes (names as in key_names.h)
 //   type TEXT          queue each character of the rest of the line (UTF-8) as typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // riddle-replay: runs the game against the headless backend, driven by a key script. The
 // script runs at the game's first wait point, one command per line, until a `wait` hands
 // control back to the game; see the command list in replay.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key presses of a web page (the `key` and `code` of a keydown event and its modifiers) as key
 // events; the page's on-screen keys name their presses the same way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Moving the saved games out of the page and in: the two files under the desktop's names, so
 // that they move between the desktop and the browser unchanged. An import replaces the files
 // only on the title or the main menu (no game in play, no save running), and only with files

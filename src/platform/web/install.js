@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Installed and offline: the page registers its service worker (sw.js) where the browser allows
 // one, once this build's files have all loaded (the module is running). A new build found while
 // the page runs is let take over then; it starts at the next load. Without a worker the page

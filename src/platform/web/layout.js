@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the 640x480 picture and the on-screen keys go. Without the keys the picture is centred in
 // the window; with them it stands at the top and the keys below it (portrait), or between the two
 // halves of the keys (landscape). The picture is drawn at a whole multiple of its pixels in device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's side of the web backend: routines of page_library.js over the state that page.js
 // sets up as Module.riddle. Those marked "yields" suspend the game (ASYNCIFY) until the page
 // calls back.

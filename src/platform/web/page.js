@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the game: the canvas, the keys, the tone, the saved games in
 // the browser's storage, moving them in and out, and the end. Runs inside the module (--post-js),
 // where FS and IDBFS are in scope; Module.riddle is what the backend's page routines call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The routines of page.h (an Emscripten JavaScript library). The yielding ones suspend the game
 // with Asyncify until the page calls back; they are listed in ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The saved games in the browser's storage: the files of the saves directory as the IndexedDB
 // entries that Emscripten's IDBFS loads at start-up. A store writes the whole directory in one
 // transaction that it opens at once: begun in the handler of a page being hidden or closed, all

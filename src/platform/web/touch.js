@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Play by touch: on-screen keys, a text field that raises the device's keyboard, and gestures on
 // the flat view. Every one of them becomes key presses through the page's one key path
 // (Module.riddle.press), so the game, its pictures and its saves see only keys. Runs inside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page's keydown handler and its on-screen keys hand each press here: it becomes a key
 // event, queued through the same key map as on the desktop.
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The backend of the game in a web page. The game runs on the page's thread; at every wait
 // point it hands the frame to the canvas and yields to the browser (ASYNCIFY) until a key
 // arrives or the pause is over, so the page stays responsive and idle while it waits.

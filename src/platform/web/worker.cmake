@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes DIR/sw.js from TEMPLATE: the SHA-256 of each of FILES (in DIR) and the build's name,
 # the digest of those digests.
 set(entries)

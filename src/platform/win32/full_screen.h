@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Full screen on and off (Alt+Enter): the window without its frame over the whole of its
 // monitor, and back to where and how large it was.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text between the game's UTF-8 strings and Windows' UTF-16 ones.
 #pragma once
 

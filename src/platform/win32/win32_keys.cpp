@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/win32/win32_keys.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Windows' key messages as the seam's key events. A key press (WM_KEYDOWN or WM_SYSKEYDOWN) is
 // looked at first: a named key, a keypad key and a key pressed with Ctrl or Alt (but not both:
 // that is AltGr) give their event at once; any other key is left to the system's translation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The backend of the Windows program: whenever the game thread stops to wait it hands its frame
 // to the window; it waits on events that the window's key handling and the close request set,
 // reads the system's local clock, sounds the tone through waveOut and asks yes/no questions

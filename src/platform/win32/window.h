@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's window: runs the game on its own thread against the Windows backend, shows the
 // frames it hands over and feeds the key queue, until the game ends. Closing the window, logging
 // off and shutting down ask the game to quit (a scored game is saved first).
