@@ -16,15 +16,17 @@ namespace riddle {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A failed file operation: the failure report's error number and what was being done.
+// A failed file operation: the failure report's error number, what was being done, and the
+// system's errno value behind it (0 where there is none).
 struct FileError {
     int number = 0;
     std::string where;
+    int cause = 0;
 };
 using FileResult = std::optional<FileError>;
 
 // The operations a fault hook is asked about, one call per system call.
-enum class FileStep { Open, Read, Write, Sync, Rename, Remove, SyncDirectory };
+enum class FileStep { Open, Read, Write, Sync, Rename, Remove, SyncDirectory, Link, Lock };
 
 // Called before every file operation with the file's name: a non-zero errno value makes the
 // operation fail with it. A hook may also throw, which stops the work right there (tests use
@@ -67,6 +69,21 @@ FileResult rename_if_present(const std::string& from, const std::string& to);
 // Makes the renames in the directory that holds `file` durable.
 FileResult sync_directory(const std::string& file);
 
+// A file's size and CRC-32, or that it is missing.
+struct FileSum {
+    bool present = false;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+    bool operator==(const FileSum&) const = default;
+};
+
+// Sums the file; a missing one is no failure (sum.present false).
+FileResult file_sum(const std::string& name, FileSum& sum);
+
+// Gives the file `existing` the second name `name` (a hard link), which must be free. Where the
+// file system has no hard links, nothing is made and that is no failure.
+FileResult hard_link(const std::string& existing, const std::string& name);
+
 // The file `name` in the directory that holds `file`.
 std::string beside(const std::string& file, const std::string& name);
 
@@ -74,10 +91,18 @@ std::string beside(const std::string& file, const std::string& name);
 // points to (which need not exist yet), otherwise `name` itself.
 FileResult link_target(const std::string& name, std::string& target);
 
-// Locks the directory of `lock_file` for this program, for the rest of its life (the system
-// releases the lock however the program ends), creating the file if needed. One lock at a time:
-// locking another file releases the one held; locking the same file again changes nothing.
-// `in_use`: another program holds it, and nothing has been taken.
-FileResult lock_directory(const std::string& lock_file, bool& in_use);
+// Locks the directories of `lock_files` (a file in each) for this program, for the rest of its
+// life (the system releases the locks however the program ends), creating the files if needed.
+// A file that cannot be opened for writing is locked through a read-only open. The locks are
+// taken in one order fixed by the files' identities, whatever the order asked, so that two
+// programs asking for the same directories cannot wait on each other; names of one file are
+// locked once. The locks held are then exactly those asked for: a lock held and asked again
+// stays, the others are released. `in_use`: another program holds one of them, and nothing
+// has changed. A failure names the lock file in `where`, its errno value in `cause`; nothing
+// has changed then either.
+FileResult lock_directories(const std::vector<std::string>& lock_files, bool& in_use);
+
+// The reason of an errno value as the game words it.
+std::string cause_text(int cause);
 
 }  // namespace riddle

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/failure.h"
+#include "saves/checksum.h"
 #include "saves/file_access.h"
+#include "saves/lock_file.h"
 
 namespace riddle {
 
@@ -16,7 +19,7 @@ namespace {
 
 FileError failure(int err, int otherwise, const char* doing, const std::string& name) {
     const bool full = err == ENOSPC || err == EDQUOT || err == EFBIG;
-    return FileError{full ? kDiskFull : otherwise, std::string(doing) + " " + name};
+    return FileError{full ? kDiskFull : otherwise, std::string(doing) + " " + name, err};
 }
 
 // A file descriptor closed when it goes out of scope.
@@ -29,6 +32,8 @@ class Descriptor {
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    // Gives up the descriptor without closing it.
+    int release() { return std::exchange(fd_, -1); }
     // Closes now and reports whether the close succeeded.
     bool close() {
         const int fd = fd_;
@@ -255,35 +260,67 @@ FileResult link_target(const std::string& name, std::string& target) {
     return failure(ELOOP, kPathFileAccessError, "opening", name);
 }
 
-FileResult lock_directory(const std::string& lock_file, bool& in_use) {
-    in_use = false;
-#ifndef __EMSCRIPTEN__  // the web page has one tab at a time by the page's own lock
-    // The lock held, kept open for the program's life: the system releases it when the program
-    // ends, however it ends. Taken again for the same file, it is the same lock.
-    static int held = -1;
-    struct stat wanted {
-    }, mine{};
-    if (held >= 0 && ::stat(lock_file.c_str(), &wanted) == 0 && ::fstat(held, &mine) == 0 &&
-        wanted.st_dev == mine.st_dev && wanted.st_ino == mine.st_ino)
-        return std::nullopt;
+FileResult file_sum(const std::string& name, FileSum& sum) {
     int raw = -1;
-    if (const int err = open_file(lock_file, O_RDWR | O_CREAT, raw))
-        return failure(err, kPathFileAccessError, "opening", lock_file);
-    if (::flock(raw, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        ::close(raw);
-        if (err == EWOULDBLOCK) {
-            in_use = true;
-            return std::nullopt;
+    sum = FileSum{};
+    if (FileResult err = open_sized(name, false, raw, sum.size)) return err;
+    if (raw < 0) return std::nullopt;
+    Descriptor in(raw);
+    sum.present = true;
+    // The stretches that hold data are read, the holes between them summed as zeros.
+    Bytes piece;
+    std::uint64_t at = 0;
+    while (at < sum.size) {
+        off_t data = 0, hole = 0;
+        if (const int err = next_data(in.get(), at, sum.size, data, hole)) {
+            if (err == ENXIO) break;  // only a hole is left
+            return failure(err, kDeviceIoError, "reading", name);
         }
-        return failure(err, kPathFileAccessError, "locking", lock_file);
+        const std::uint64_t stop = std::min(static_cast<std::uint64_t>(hole), sum.size);
+        sum.crc = crc32_add_zeros(sum.crc, static_cast<std::uint64_t>(data) - at);
+        for (at = static_cast<std::uint64_t>(data); at < stop; at += piece.size()) {
+            piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16, stop - at), 0);
+            if (FileResult err = read_at(in.get(), name, at, piece)) return err;
+            sum.crc = crc32_add(sum.crc, piece.data(), piece.size());
+        }
     }
-    if (held >= 0) ::close(held);
-    held = raw;
-#else
-    (void)lock_file;
-#endif
+    sum.crc = crc32_add_zeros(sum.crc, sum.size - std::min(at, sum.size));
     return std::nullopt;
+}
+
+FileResult hard_link(const std::string& existing, const std::string& name) {
+    int err = injected_fault(FileStep::Link, name);
+    if (err == 0 && ::link(existing.c_str(), name.c_str()) != 0) err = errno;
+    if (err == EPERM || err == EOPNOTSUPP || err == EXDEV || err == EMLINK) return std::nullopt;
+    if (err != 0) return failure(err, kPathFileAccessError, "linking", name);
+    return std::nullopt;
+}
+
+FileResult open_lock_file(const std::string& name, LockFile& lock) {
+    lock.name = name;
+    int fd = -1;
+    const int err = open_file(name, O_RDWR | O_CREAT, fd);
+    if (err != 0 &&
+        ((err != EACCES && err != EPERM && err != EROFS) || open_file(name, O_RDONLY, fd) != 0))
+        return FileError{kPathFileAccessError, name, err};
+    Descriptor file(fd);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return FileError{kPathFileAccessError, name, errno};
+    lock.identity = {static_cast<std::uint64_t>(info.st_dev),
+                     static_cast<std::uint64_t>(info.st_ino), 0};
+    lock.handle = file.release();
+    return std::nullopt;
+}
+
+int take_lock(const LockFile& lock, bool& in_use) {
+    in_use = false;
+    if (::flock(static_cast<int>(lock.handle), LOCK_EX | LOCK_NB) == 0) return 0;
+    in_use = errno == EWOULDBLOCK;
+    return in_use ? 0 : errno;
+}
+
+void close_lock_file(const LockFile& lock) {
+    ::close(static_cast<int>(lock.handle));
 }
 
 FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "platform/failure.h"
+#include "saves/checksum.h"
 #include "saves/file_access.h"
+#include "saves/lock_file.h"
 
 namespace riddle {
 
@@ -37,7 +39,7 @@ int last_errno() {
 
 FileError failure(int err, int otherwise, const char* doing, const std::string& name) {
     const bool full = err == ENOSPC || err == EFBIG;
-    return FileError{full ? kDiskFull : otherwise, std::string(doing) + " " + name};
+    return FileError{full ? kDiskFull : otherwise, std::string(doing) + " " + name, err};
 }
 
 std::wstring wide(const std::string& name) {
@@ -72,6 +74,23 @@ class Handle {
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
+// Runs `step` (a system call that sets the last error when it fails) again while another
+// program holds the file for a moment (a virus scanner, the search indexer), for up to about a
+// second; returns whether it succeeded at last.
+template <class Step>
+bool retried(Step step) {
+    constexpr int kTries = 20;
+    constexpr DWORD kPauseMs = 50;
+    for (int tries = 1;; ++tries) {
+        if (step()) return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) || tries == kTries)
+            return false;
+        Sleep(kPauseMs);
+        SetLastError(error);
+    }
+}
+
 // Returns 0 or the errno value of the failure. Only a file on disk is opened: a directory or a
 // device of that name is refused.
 int open_file(const std::string& name, DWORD access, DWORD disposition, Handle& out) {
@@ -82,10 +101,13 @@ int open_file(const std::string& name, DWORD access, DWORD disposition, Handle& 
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return EINVAL;
     // Others may read, replace or remove the file meanwhile, as on POSIX systems.
-    out.reset(CreateFileW(path.c_str(), access,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                          disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!out.valid()) return last_errno();
+    if (!retried([&] {
+            out.reset(CreateFileW(path.c_str(), access,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+            return out.valid();
+        }))
+        return last_errno();
     if (GetFileType(out.get()) != FILE_TYPE_DISK) {
         out.reset(INVALID_HANDLE_VALUE);
         return EINVAL;
@@ -229,8 +251,10 @@ FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::
 FileResult rename_if_present(const std::string& from, const std::string& to) {
     int err = injected_fault(FileStep::Rename, to);
     // Written through: the rename is on the disk when this returns.
-    if (err == 0 && !MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (err == 0 && !retried([&] {
+            return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        })) {
         err = last_errno();
         if (err == ENOENT) err = 0;  // renamed already
     }
@@ -239,7 +263,10 @@ FileResult rename_if_present(const std::string& from, const std::string& to) {
 }
 
 FileResult sync_directory(const std::string& file) {
-    // Windows has no flush of a directory: each rename was written through already.
+    // Windows offers no flush of a directory. Nothing is flushed here: the renames rely on
+    // MOVEFILE_WRITE_THROUGH, with which MoveFileExW returns once the rename is on the disk;
+    // NTFS journals it, FAT and exFAT promise nothing about the order of two renames should
+    // the power fail between them (the README says so).
     if (const int err = injected_fault(FileStep::SyncDirectory, directory_of(file)))
         return failure(err, kDeviceIoError, "flushing the directory of", file);
     return std::nullopt;
@@ -257,32 +284,63 @@ FileResult link_target(const std::string& name, std::string& target) {
     return std::nullopt;
 }
 
-FileResult lock_directory(const std::string& lock_file, bool& in_use) {
-    in_use = false;
-    // The lock held, kept open for the program's life: the system releases it when the program
-    // ends, however it ends. Taken again for the same file, it is the same lock.
-    static Handle held;
+FileResult file_sum(const std::string& name, FileSum& sum) {
     Handle file;
-    if (const int err = open_file(lock_file, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, file))
-        return failure(err, kPathFileAccessError, "opening", lock_file);
-    BY_HANDLE_FILE_INFORMATION wanted{}, mine{};
-    if (held.valid() && GetFileInformationByHandle(file.get(), &wanted) &&
-        GetFileInformationByHandle(held.get(), &mine) &&
-        wanted.dwVolumeSerialNumber == mine.dwVolumeSerialNumber &&
-        wanted.nFileIndexHigh == mine.nFileIndexHigh && wanted.nFileIndexLow == mine.nFileIndexLow)
-        return std::nullopt;
-    OVERLAPPED whole = at_offset(0);
-    if (!LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
-                    MAXDWORD, &whole)) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
-            in_use = true;
-            return std::nullopt;
-        }
-        return failure(errno_of(error), kPathFileAccessError, "locking", lock_file);
+    sum = FileSum{};
+    if (FileResult err = open_sized(name, false, file, sum.size)) return err;
+    if (!file.valid()) return std::nullopt;
+    sum.present = true;
+    Bytes piece;
+    for (std::uint64_t at = 0; at < sum.size; at += piece.size()) {
+        piece.assign(std::min<std::uint64_t>(std::size_t{1} << 16, sum.size - at), 0);
+        if (FileResult err = read_at(file.get(), name, at, piece)) return err;
+        sum.crc = crc32_add(sum.crc, piece.data(), piece.size());
     }
-    held.reset(file.release());
     return std::nullopt;
+}
+
+FileResult hard_link(const std::string& existing, const std::string& name) {
+    int err = injected_fault(FileStep::Link, name);
+    if (err == 0 && !CreateHardLinkW(wide(name).c_str(), wide(existing).c_str(), nullptr)) {
+        const DWORD error = GetLastError();
+        // FAT and exFAT have no hard links.
+        if (error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED ||
+            error == ERROR_TOO_MANY_LINKS)
+            return std::nullopt;
+        err = errno_of(error);
+    }
+    if (err != 0) return failure(err, kPathFileAccessError, "linking", name);
+    return std::nullopt;
+}
+
+FileResult open_lock_file(const std::string& name, LockFile& lock) {
+    lock.name = name;
+    Handle file;
+    const int err = open_file(name, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, file);
+    if (err != 0 && (err != EACCES || open_file(name, GENERIC_READ, OPEN_EXISTING, file) != 0))
+        return FileError{kPathFileAccessError, name, err};
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file.get(), &info))
+        return FileError{kPathFileAccessError, name, last_errno()};
+    lock.identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+    lock.handle = reinterpret_cast<std::intptr_t>(file.release());
+    return std::nullopt;
+}
+
+int take_lock(const LockFile& lock, bool& in_use) {
+    OVERLAPPED whole = at_offset(0);
+    in_use = false;
+    if (LockFileEx(reinterpret_cast<HANDLE>(lock.handle),
+                   LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                   &whole))
+        return 0;
+    const DWORD error = GetLastError();
+    in_use = error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING;
+    return in_use ? 0 : errno_of(error);
+}
+
+void close_lock_file(const LockFile& lock) {
+    CloseHandle(reinterpret_cast<HANDLE>(lock.handle));
 }
 
 FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
@@ -301,7 +359,7 @@ FileResult file_size(const std::string& name, std::uint64_t& size, bool create) 
 
 FileResult remove_if_present(const std::string& name) {
     int err = injected_fault(FileStep::Remove, name);
-    if (err == 0 && !DeleteFileW(wide(name).c_str())) {
+    if (err == 0 && !retried([&] { return DeleteFileW(wide(name).c_str()) != 0; })) {
         err = last_errno();
         if (err == ENOENT) err = 0;
     }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "saves/file_access.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace riddle {
 
 namespace {
@@ -19,6 +22,12 @@ void set_fault_hook(FaultHook hook) {
 int injected_fault(FileStep step, const std::string& name) {
     const FaultHook& hook = fault_hook();
     return hook ? hook(step, name) : 0;
+}
+
+std::string cause_text(int cause) {
+    // The file layers refuse a name taken by something other than a file with EINVAL.
+    if (cause == EINVAL) return "not a regular file";
+    return std::strerror(cause);
 }
 
 }  // namespace riddle

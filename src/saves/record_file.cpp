@@ -3,30 +3,16 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "saves/commit_mark.h"
+#include "ui/messages.h"
 
 namespace riddle {
 
 namespace {
-
-// One rename of a commit: the stage and the file, both where they are written (beside a
-// symbolic link's target), and their names in the commit mark.
-struct Rename {
-    std::string stage_path;
-    std::string file_path;
-    std::string stage;
-    std::string file;
-};
-using Commit = std::array<Rename, 2>;
-
-// Every stage and the file it replaces.
-const std::pair<std::string, std::string> kRenames[] = {{kCubeStage, kCubeFile},
-                                                        {kSummaryStage, kSummaryFile},
-                                                        {kSummaryCleanUp, kSummaryFile},
-                                                        {kCubeCleanUp, kCubeFile}};
 
 // Makes the renames in the directory of `file` durable and lets the platform keep the files
 // (the web page stores them).
@@ -34,43 +20,6 @@ FileResult flush_directory(const std::string& file) {
     FileResult err = sync_directory(file);
     if (!err) platform().files_flushed();
     return err;
-}
-
-// Where the rename of `stage` over `file` takes place.
-FileResult locate(const std::string& file, const std::string& stage, Rename& rename) {
-    rename.file = file;
-    rename.stage = stage;
-    if (FileResult err = link_target(file, rename.file_path)) return err;
-    rename.stage_path = beside(rename.file_path, stage);
-    return std::nullopt;
-}
-
-std::string mark_line(const std::string& stage, const std::string& file) {
-    return stage + " " + file + "\n";
-}
-
-Bytes mark_text(const Commit& commit) {
-    const std::string text =
-        mark_line(commit[0].stage, commit[0].file) + mark_line(commit[1].stage, commit[1].file);
-    return Bytes(text.begin(), text.end());
-}
-
-// The commit a mark names; `named` stays false for anything but the two renames of a save or
-// a clean-up (a mark cut short by the program's end, say).
-FileResult read_mark(const Bytes& mark, Commit& commit, bool& named) {
-    named = false;
-    const std::string text(mark.begin(), mark.end());
-    for (const auto& [first_stage, first_file] : kRenames) {
-        for (const auto& [second_stage, second_file] : kRenames) {
-            if (first_file == second_file ||
-                text != mark_line(first_stage, first_file) + mark_line(second_stage, second_file))
-                continue;
-            named = true;
-            if (FileResult err = locate(first_file, first_stage, commit[0])) return err;
-            return locate(second_file, second_stage, commit[1]);
-        }
-    }
-    return std::nullopt;
 }
 
 // Makes the renames of a commit durable, in each directory once.
@@ -83,12 +32,73 @@ FileResult flush_directories(const Commit& commit, bool stages) {
     return flush(second);
 }
 
+// The end of a commit, the files in place: the old files' second names go (the files are all
+// new or all old now, so no start-up needs them), then the mark.
+FileResult close_commit(const Commit& commit) {
+    if (FileResult err = flush_directories(commit, false)) return err;
+    for (const Rename& rename : commit) {
+        if (FileResult err = remove_if_present(rename.backup_path)) return err;
+    }
+    if (FileResult err = remove_if_present(kCommitMark)) return err;
+    return flush_directory(kCommitMark);
+}
+
 // The renames of a commit whose mark has landed, then the mark's removal.
 FileResult finish(const Commit& commit) {
     for (const Rename& rename : commit) {
         if (FileResult err = rename_if_present(rename.stage_path, rename.file_path)) return err;
     }
-    if (FileResult err = flush_directories(commit, false)) return err;
+    return close_commit(commit);
+}
+
+// Puts the old files back where the commit had replaced them (a file that was missing goes
+// again), and removes the stages.
+FileResult roll_back(const Commit& commit, const std::array<FileSum, 2>& files) {
+    for (std::size_t i = 0; i < commit.size(); ++i) {
+        const Rename& rename = commit[i];
+        if (files[i] != rename.old_sum) {
+            FileResult err = rename.old_sum.present
+                                 ? rename_if_present(rename.backup_path, rename.file_path)
+                                 : remove_if_present(rename.file_path);
+            if (err) return err;
+        }
+        if (FileResult err = remove_if_present(rename.stage_path)) return err;
+    }
+    return close_commit(commit);
+}
+
+// Finishes a commit whose mark carries the files' sums: forward when each file is its stage or
+// already the new file, else back to the old files where each is still there or kept under its
+// second name. Where neither can be, the files are left as they are, the player is told, and
+// the mark goes (the files are what they are from then on).
+FileResult recover(const Commit& commit) {
+    std::array<FileSum, 2> stages, files, backups;
+    for (std::size_t i = 0; i < commit.size(); ++i) {
+        if (FileResult err = file_sum(commit[i].stage_path, stages[i])) return err;
+        if (FileResult err = file_sum(commit[i].file_path, files[i])) return err;
+        if (FileResult err = file_sum(commit[i].backup_path, backups[i])) return err;
+    }
+    bool forward = true;
+    bool back = true;
+    for (std::size_t i = 0; i < commit.size(); ++i) {
+        const Rename& rename = commit[i];
+        forward = forward && (stages[i] == rename.new_sum || files[i] == rename.new_sum);
+        back =
+            back &&
+            (files[i] == rename.old_sum ||
+             (rename.old_sum.present ? backups[i] == rename.old_sum : files[i] == rename.new_sum));
+    }
+    if (forward) {
+        // A stage that is not the new file is not renamed over one that is.
+        for (std::size_t i = 0; i < commit.size(); ++i) {
+            if (stages[i] != commit[i].new_sum) {
+                if (FileResult err = remove_if_present(commit[i].stage_path)) return err;
+            }
+        }
+        return finish(commit);
+    }
+    if (back) return roll_back(commit, files);
+    show_notice(12, 9, "The saved games are damaged.  They have been left as they are.", 5000);
     if (FileResult err = remove_if_present(kCommitMark)) return err;
     return flush_directory(kCommitMark);
 }
@@ -123,13 +133,25 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
         write_stage(commit[0].stage_path, first.new_bytes, commit[0].file_path, first.tail);
     if (!err)
         err = write_stage(commit[1].stage_path, second.new_bytes, commit[1].file_path, second.tail);
+    for (Rename& rename : commit) {
+        rename.summed = true;
+        if (!err) err = file_sum(rename.file_path, rename.old_sum);
+        if (!err) err = file_sum(rename.stage_path, rename.new_sum);
+        if (!err) err = remove_if_present(rename.backup_path);
+        // The old file keeps a second name until the commit is over, for a start-up that has to
+        // go back to it. Where the file system has no hard links, there is none.
+        if (!err && rename.old_sum.present) err = hard_link(rename.file_path, rename.backup_path);
+    }
     // The stages are on disk before the mark that names them.
     if (!err) err = flush_directories(commit, true);
     if (!err) err = write_stage(kCommitMark, mark_text(commit), kCommitMark, std::nullopt);
     if (!err) err = flush_directory(kCommitMark);
     if (err) {
         discard(kCommitMark);
-        for (const Rename& rename : commit) discard(rename.stage_path);
+        for (const Rename& rename : commit) {
+            discard(rename.stage_path);
+            discard(rename.backup_path);
+        }
         return err;
     }
     return finish(commit);
@@ -148,24 +170,31 @@ FileResult settle_saved_games() {
     Commit commit;
     bool named = false;
     if (FileResult err = read_mark(mark, commit, named)) return err;
-    if (named) return finish(commit);
+    if (named) return commit[0].summed ? recover(commit) : finish(commit);
     // A mark cut short: the renames had not begun, the files are those of before.
     if (FileResult err = remove_if_present(kCommitMark)) return err;
     return flush_directory(kCommitMark);
 }
 
 FileResult remove_stale_stages() {
-    for (const auto& [stage, file] : kRenames) {
+    for (const StagePlace& stage : stage_places()) {
         Rename place;
-        if (FileResult err = locate(file, stage, place)) return err;
+        if (FileResult err = locate(stage.file, stage.stage, place)) return err;
         if (FileResult err = remove_if_present(place.stage_path)) return err;
+        if (FileResult err = remove_if_present(place.backup_path)) return err;
     }
     // A mark left now was cut short before its first byte.
     return remove_if_present(kCommitMark);
 }
 
 FileResult lock_saved_games(bool& in_use) {
-    return lock_directory(kLockFile, in_use);
+    std::vector<std::string> lock_files = {kLockFile};
+    for (const std::string& file : {kSummaryFile, kCubeFile}) {
+        std::string target;
+        if (FileResult err = link_target(file, target)) return err;
+        lock_files.push_back(beside(target, kLockFile));
+    }
+    return lock_directories(lock_files, in_use);
 }
 
 bool report_if_failed(const FileResult& result, const std::string& routine) {

@@ -26,10 +26,14 @@ inline const std::string kCubeStage = "TAVIQ2.NEW";
 // Where a clean-up builds the files without the deleted game.
 inline const std::string kSummaryCleanUp = "PLUVEK.TMP";
 inline const std::string kCubeCleanUp = "QARNET.TMP";
-// Present while the two staged files are being renamed over the saved-game files: a line
-// "STAGE FILE" for each of the two renames, in their order.
+// The second names of the old files while a commit replaces them (hard links, beside each).
+inline const std::string kSummaryBackup = "TAVIQ1.OLD";
+inline const std::string kCubeBackup = "TAVIQ2.OLD";
+// Present while the two staged files are being renamed over the saved-game files: a line for
+// each of the two renames, in their order (commit_mark.h).
 inline const std::string kCommitMark = "TAVIQ.CMT";
-// Locked by the program that owns the saved games of the directory.
+// Locked, in each directory where the saved games' stages and mark are written, by the program
+// that owns the saved games.
 inline const std::string kLockFile = "TAVIQ.LCK";
 
 // The whole file into `out` (a missing file as with read_range).
@@ -50,24 +54,31 @@ struct Replacement {
 };
 
 // Replaces two files as one change. A file that is a symbolic link is replaced at its target,
-// the stage beside the target. Both stages are written and flushed, then the commit mark
-// naming the two renames; then `first` and `second` are renamed over their files in this order
-// and the mark is removed. A failure before the mark has landed leaves both files as they were
-// and removes the stages; after it, the renames are finished by the next settle_saved_games.
+// the stage beside the target. Both stages are written and flushed, each old file is given a
+// second name beside it, then the commit mark naming the two renames with the files' sums
+// lands; then `first` and `second` are renamed over their files in this order, the mark is
+// removed and the second names go. A failure before the mark has landed leaves both files as
+// they were and removes the stages; after it, the next settle_saved_games ends the commit.
 // Returns the first failure.
 FileResult replace_pair(const Replacement& first, const Replacement& second);
 
-// Finishes the renames of a commit interrupted after its mark landed (by a failure, or by the
-// program's end in another run), so that both files are of one commit. Every routine calls it
-// before it reads the saved-game files.
+// Ends a commit interrupted after its mark landed (by a failure, or by the program's end in
+// another run), so that both files are of one commit: forward where each file is its stage or
+// already the new file, by the sums in the mark, else back to the old files. Where neither can
+// be (something else removed or changed the files), the files are left as they are and the
+// player is told that they are damaged. A mark of the renames alone, without sums, is finished
+// forward. Every routine calls it before it reads the saved-game files.
 FileResult settle_saved_games();
 
-// Removes what a change cut short before its commit mark landed left: stages no mark names, an
-// empty mark. Only for the owner of the saved games at start-up, after settle_saved_games.
+// Removes what a change cut short before its commit mark landed left: stages and second names
+// no mark names, an empty mark. Only for the owner of the saved games at start-up, after
+// settle_saved_games: every directory it removes from is locked by lock_saved_games.
 FileResult remove_stale_stages();
 
-// Takes the lock that makes this program the only one to write the saved games of the working
-// directory, for the rest of its life. `in_use`: another program holds it.
+// Takes the locks that make this program the only one to write the saved games, for the rest
+// of its life: in the working directory (the commit mark's) and in each saved-game file's
+// directory after its links are followed (its stages'). `in_use`: another program holds one.
+// A failure names the file in `where` and the errno value in `cause`.
 FileResult lock_saved_games(bool& in_use);
 
 // Hands a failure to the program-wide failure report, naming the routine; returns whether there

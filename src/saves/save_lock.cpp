@@ -1,20 +1,44 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "saves/save_lock.h"
 
+#include <string>
+
 #include "saves/record_file.h"
 #include "ui/messages.h"
 
 namespace riddle {
 
+namespace {
+
+// The line that says why the saved games cannot be locked, cut to the screen's width at the
+// start of the file's name (the end of a long path names it best).
+std::string lock_failure_line(const FileError& error) {
+    constexpr std::size_t kWidth = 79;
+    const std::string before = "The saved games cannot be locked (";
+    const std::string after = ": " + cause_text(error.cause) + ").";
+    std::string name = error.where;
+    const std::size_t room = kWidth - std::min(kWidth, before.size() + after.size());
+    if (name.size() > room)
+        name = "..." + name.substr(name.size() - (room - std::min(room, std::size_t{3})));
+    return before + name + after;
+}
+
+}  // namespace
+
 bool own_saved_games() {
     bool in_use = false;
-    if (lock_saved_games(in_use) || !in_use) {
-        if (!report_if_failed(settle_saved_games(), "start-up"))
-            report_if_failed(remove_stale_stages(), "start-up");
-        return true;
+    if (const FileResult err = lock_saved_games(in_use)) {
+        const std::string line = lock_failure_line(*err);
+        show_notice(12, 1 + static_cast<int>(80 - line.size()) / 2, line, 5000);
+        return false;
     }
-    show_notice(12, 13, "The saved games are in use by another copy of the game.", 5000);
-    return false;
+    if (in_use) {
+        show_notice(12, 13, "The saved games are in use by another copy of the game.", 5000);
+        return false;
+    }
+    if (!report_if_failed(settle_saved_games(), "start-up"))
+        report_if_failed(remove_stale_stages(), "start-up");
+    return true;
 }
 
 }  // namespace riddle

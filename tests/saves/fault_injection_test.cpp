@@ -23,8 +23,8 @@ namespace {
 struct Stop {};
 
 bool stages_left() {
-    for (const std::string& name :
-         {kSummaryStage, kCubeStage, kSummaryCleanUp, kCubeCleanUp, kCommitMark})
+    for (const std::string& name : {kSummaryStage, kCubeStage, kSummaryCleanUp, kCubeCleanUp,
+                                    kCommitMark, kSummaryBackup, kCubeBackup})
         if (std::filesystem::is_regular_file(name)) return true;
     return false;
 }

@@ -47,7 +47,7 @@ TEST_F(Win32FilesTest, SavedGamesInUseElsewhereAreLeftAlone) {
     const fs::path elsewhere = fs::temp_directory_path() / fresh_directory().filename();
     fs::remove(elsewhere);
     bool in_use = true;
-    EXPECT_FALSE(lock_directory(elsewhere.string(), in_use));
+    EXPECT_FALSE(lock_directories({elsewhere.string()}, in_use));
     EXPECT_FALSE(in_use);
     EXPECT_TRUE(lock_whole(again));
     CloseHandle(again);

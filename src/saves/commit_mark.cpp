@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "saves/commit_mark.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "saves/record_file.h"
+
+namespace riddle {
+
+namespace {
+
+std::string sum_text(const FileSum& sum) {
+    if (!sum.present) return "-";
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(sum.crc));
+    return std::to_string(sum.size) + ":" + crc;
+}
+
+// Reads a whole number in `base` that fills `text`.
+template <class Number>
+bool read_number(std::string_view text, int base, Number& out) {
+    const char* end = text.data() + text.size();
+    const auto [stop, err] = std::from_chars(text.data(), end, out, base);
+    return !text.empty() && err == std::errc{} && stop == end;
+}
+
+bool read_sum(std::string_view text, FileSum& sum) {
+    sum = FileSum{};
+    if (text == "-") return true;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || text.size() - colon != 9) return false;
+    sum.present = true;
+    return read_number(text.substr(0, colon), 10, sum.size) &&
+           read_number(text.substr(colon + 1), 16, sum.crc);
+}
+
+// The blank-separated words of a line.
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+// One line of a mark into `rename`; false when it is not one.
+bool read_line(const std::string& line, Rename& rename) {
+    const std::vector<std::string> parts = words(line);
+    if (parts.size() != 2 && parts.size() != 4) return false;
+    std::string joined = parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) joined += " " + parts[i];
+    if (joined != line) return false;  // one blank between words, nothing else
+    bool known = false;
+    for (const StagePlace& place : stage_places())
+        known = known || (parts[0] == place.stage && parts[1] == place.file);
+    rename.stage = parts[0];
+    rename.file = parts[1];
+    rename.summed = parts.size() == 4;
+    return known &&
+           (!rename.summed || (read_sum(parts[2], rename.old_sum) &&
+                               read_sum(parts[3], rename.new_sum) && rename.new_sum.present));
+}
+
+}  // namespace
+
+const std::array<StagePlace, kStagePlaces>& stage_places() {
+    static const std::array<StagePlace, kStagePlaces> places = {
+        StagePlace{kCubeStage, kCubeFile}, StagePlace{kSummaryStage, kSummaryFile},
+        StagePlace{kSummaryCleanUp, kSummaryFile}, StagePlace{kCubeCleanUp, kCubeFile}};
+    return places;
+}
+
+const std::string& backup_of(const std::string& file) {
+    return file == kSummaryFile ? kSummaryBackup : kCubeBackup;
+}
+
+FileResult locate(const std::string& file, const std::string& stage, Rename& rename) {
+    rename.file = file;
+    rename.stage = stage;
+    if (FileResult err = link_target(file, rename.file_path)) return err;
+    rename.stage_path = beside(rename.file_path, stage);
+    rename.backup_path = beside(rename.file_path, backup_of(file));
+    return std::nullopt;
+}
+
+Bytes mark_text(const Commit& commit) {
+    std::string text;
+    for (const Rename& rename : commit)
+        text += rename.stage + " " + rename.file + " " + sum_text(rename.old_sum) + " " +
+                sum_text(rename.new_sum) + "\n";
+    return Bytes(text.begin(), text.end());
+}
+
+FileResult read_mark(const Bytes& mark, Commit& commit, bool& named) {
+    named = false;
+    const std::string text(mark.begin(), mark.end());
+    const std::size_t first_end = text.find('\n');
+    if (first_end == std::string::npos || text.back() != '\n' ||
+        text.find('\n', first_end + 1) != text.size() - 1)
+        return std::nullopt;
+    Commit read;
+    if (!read_line(text.substr(0, first_end), read[0]) ||
+        !read_line(text.substr(first_end + 1, text.size() - first_end - 2), read[1]) ||
+        read[0].file == read[1].file || read[0].summed != read[1].summed)
+        return std::nullopt;
+    named = true;
+    for (std::size_t i = 0; i < commit.size(); ++i) {
+        commit[i] = read[i];
+        if (FileResult err = locate(read[i].file, read[i].stage, commit[i])) return err;
+    }
+    return std::nullopt;
+}
+
+}  // namespace riddle

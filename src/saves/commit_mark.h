@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The commit mark of a change to the saved-game files: which stage is renamed over which file,
+// in which order, and the size and CRC-32 of each file before and after, by which a start-up
+// tells how far a cut-short commit got.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "saves/file_access.h"
+
+namespace riddle {
+
+// One rename of a commit: the stage, the file and the old file's second name kept until the
+// commit is over, where they are written (beside a symbolic link's target), the names of the
+// stage and the file in the mark, and the sums of the file before (`old_sum`) and after.
+struct Rename {
+    std::string stage_path;
+    std::string file_path;
+    std::string backup_path;
+    std::string stage;
+    std::string file;
+    bool summed = false;  // false for a mark of the two names alone
+    FileSum old_sum;
+    FileSum new_sum;
+};
+using Commit = std::array<Rename, 2>;
+
+// Where the rename of `stage` over `file` takes place.
+FileResult locate(const std::string& file, const std::string& stage, Rename& rename);
+
+// The mark of a commit: for each rename in order, a line "STAGE FILE OLD NEW", OLD and NEW the
+// size and CRC-32 of the file as "SIZE:CRC" in hexadecimal ("-" for no file).
+Bytes mark_text(const Commit& commit);
+
+// The commit a mark names, located; `named` stays false for anything but the two renames of a
+// save or a clean-up (a mark cut short by the program's end, say). A mark of "STAGE FILE"
+// lines alone, without sums, is read too (`summed` false).
+FileResult read_mark(const Bytes& mark, Commit& commit, bool& named);
+
+// The stages and the files they replace, with the files' second names.
+struct StagePlace {
+    std::string stage;
+    std::string file;
+};
+inline constexpr int kStagePlaces = 4;
+const std::array<StagePlace, kStagePlaces>& stage_places();
+
+// The second name the old content of `file` keeps during a commit.
+const std::string& backup_of(const std::string& file);
+
+}  // namespace riddle

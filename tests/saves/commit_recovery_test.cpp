@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A commit cut short, then its files changed by something else: the next start-up goes forward
+// to the new pair or back to the old one by the sums in the commit mark, or, where neither can
+// be had, leaves the files as they are and says they are damaged. Never games paired with
+// other games' cubes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "saves/clean_up.h"
+#include "saves/save_game.h"
+#include "saves_fixture.h"
+
+namespace riddle {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Thrown by the hook: the program ends right there.
+struct Stop {};
+
+// What became of one rename of the commit by the time the program started again.
+enum class Step {
+    Staged,   // the stage waits beside the old file
+    Renamed,  // the file is the new one
+    Lost,     // the stage was deleted: the old file is there
+    Spoilt,   // the stage was cut short
+};
+
+enum class Pair { Old, New, Left };
+
+struct Case {
+    Step first;
+    Step second;
+    bool second_names_kept;  // the old files' second names (the hard links) still there
+    bool summed_mark;        // false: a mark of the two renames alone, as older copies wrote
+    Pair expected;
+};
+
+const Case kCases[] = {
+    {Step::Staged, Step::Staged, true, true, Pair::New},
+    {Step::Renamed, Step::Staged, true, true, Pair::New},
+    {Step::Renamed, Step::Renamed, true, true, Pair::New},
+    {Step::Renamed, Step::Renamed, false, true, Pair::New},
+    {Step::Renamed, Step::Lost, true, true, Pair::Old},
+    {Step::Renamed, Step::Spoilt, true, true, Pair::Old},
+    {Step::Lost, Step::Staged, true, true, Pair::Old},
+    {Step::Staged, Step::Lost, false, true, Pair::Old},
+    {Step::Renamed, Step::Lost, false, true, Pair::Left},
+    {Step::Renamed, Step::Spoilt, false, true, Pair::Left},
+    {Step::Renamed, Step::Staged, false, false, Pair::New},
+};
+
+const char* const kDamaged = "The saved games are damaged.  They have been left as they are.";
+
+class CommitRecoveryTest : public SavesTest {
+  protected:
+    struct Work {
+        const char* name;
+        std::array<std::string, 2> stages;  // in the order of their renames
+        std::function<void()> run;
+    };
+
+    // Runs `work` and stops it once `renames` of its renames are done, right before the next
+    // one (or, after both, right before the mark's removal).
+    static void stop_after(const Work& work, int renames) {
+        set_fault_hook([renames, seen = 0](FileStep step, const std::string& name) mutable {
+            if (step == FileStep::Rename && seen++ == renames) throw Stop{};
+            if (step == FileStep::Remove && name == kCommitMark) throw Stop{};
+            return 0;
+        });
+        EXPECT_THROW(work.run(), Stop);
+        set_fault_hook(nullptr);
+    }
+
+    static void apply(Step step, const std::string& stage) {
+        if (step == Step::Lost) fs::remove(stage);
+        if (step == Step::Spoilt) fs::resize_file(stage, fs::file_size(stage) / 2);
+    }
+
+    void check(const Work& work) {
+        const std::vector<Game> games = some_games(3);
+        write_games(games);
+        const Files old_pair = files_on_disk();
+        work.run();
+        const Files new_pair = files_on_disk();
+        ASSERT_NE(old_pair, new_pair);
+        for (const Case& c : kCases) {
+            const char* const steps[] = {"staged", "renamed", "stage lost", "stage spoilt"};
+            SCOPED_TRACE(std::string(work.name) + ": " + steps[static_cast<int>(c.first)] + ", " +
+                         steps[static_cast<int>(c.second)] +
+                         (c.second_names_kept ? ", second names kept" : "") +
+                         (c.summed_mark ? "" : ", a mark of the names alone"));
+            write_games(games);
+            stop_after(work, (c.first == Step::Renamed) + (c.second == Step::Renamed));
+            apply(c.first, work.stages[0]);
+            apply(c.second, work.stages[1]);
+            if (!c.second_names_kept) {
+                fs::remove(kSummaryBackup);
+                fs::remove(kCubeBackup);
+            }
+            if (!c.summed_mark) {
+                const std::string first = work.stages[0] + " " + file_of(work.stages[0]) + "\n";
+                const std::string second = work.stages[1] + " " + file_of(work.stages[1]) + "\n";
+                const std::string text = first + second;
+                write_file(kCommitMark, Bytes(text.begin(), text.end()));
+            }
+            const Files left = files_on_disk();
+
+            bool told = false;
+            at_pause([&] { told = shows_text(12, 9, kDamaged, 7); });
+            EXPECT_TRUE(own_saved_games());
+            const Files expected = c.expected == Pair::Old   ? old_pair
+                                   : c.expected == Pair::New ? new_pair
+                                                             : left;
+            EXPECT_EQ(files_on_disk(), expected);
+            EXPECT_EQ(told, c.expected == Pair::Left);
+            for (const std::string& name :
+                 {kCommitMark, work.stages[0], work.stages[1], kSummaryBackup, kCubeBackup})
+                EXPECT_FALSE(fs::exists(name)) << name;
+            EXPECT_TRUE(backend.log_lines().empty());
+            backend.set_wait_hook(nullptr);
+        }
+    }
+
+    static std::string file_of(const std::string& stage) {
+        return stage == kCubeStage || stage == kCubeCleanUp ? kCubeFile : kSummaryFile;
+    }
+};
+
+TEST_F(CommitRecoveryTest, AStartUpEndsACutShortCommitWithOnePair) {
+    check({"a save", {kCubeStage, kSummaryStage}, [] { save_new(make_game(0, 4, 2, "New", 0)); }});
+    check({"a clean-up", {kSummaryCleanUp, kCubeCleanUp}, [] {
+               report_if_failed(delete_saved_game(2), "DEETASEIRI");
+           }});
+}
+
+}  // namespace
+}  // namespace riddle
