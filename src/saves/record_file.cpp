@@ -34,26 +34,27 @@ FileResult flush_directories(const Commit& commit, bool stages) {
 
 // The end of a commit, the files in place: the old files' second names go (the files are all
 // new or all old now, so no start-up needs them), then the mark.
-FileResult close_commit(const Commit& commit) {
+FileResult close_commit(const Commit& commit, const std::string& mark) {
     if (FileResult err = flush_directories(commit, false)) return err;
     for (const Rename& rename : commit) {
         if (FileResult err = remove_if_present(rename.backup_path)) return err;
     }
-    if (FileResult err = remove_if_present(kCommitMark)) return err;
-    return flush_directory(kCommitMark);
+    if (FileResult err = remove_if_present(mark)) return err;
+    return flush_directory(mark);
 }
 
 // The renames of a commit whose mark has landed, then the mark's removal.
-FileResult finish(const Commit& commit) {
+FileResult finish(const Commit& commit, const std::string& mark) {
     for (const Rename& rename : commit) {
         if (FileResult err = rename_if_present(rename.stage_path, rename.file_path)) return err;
     }
-    return close_commit(commit);
+    return close_commit(commit, mark);
 }
 
 // Puts the old files back where the commit had replaced them (a file that was missing goes
 // again), and removes the stages.
-FileResult roll_back(const Commit& commit, const std::array<FileSum, 2>& files) {
+FileResult roll_back(const Commit& commit, const std::array<FileSum, 2>& files,
+                     const std::string& mark) {
     for (std::size_t i = 0; i < commit.size(); ++i) {
         const Rename& rename = commit[i];
         if (files[i] != rename.old_sum) {
@@ -64,14 +65,14 @@ FileResult roll_back(const Commit& commit, const std::array<FileSum, 2>& files) 
         }
         if (FileResult err = remove_if_present(rename.stage_path)) return err;
     }
-    return close_commit(commit);
+    return close_commit(commit, mark);
 }
 
 // Finishes a commit whose mark carries the files' sums: forward when each file is its stage or
 // already the new file, else back to the old files where each is still there or kept under its
 // second name. Where neither can be, the files are left as they are, the player is told, and
 // the mark goes (the files are what they are from then on).
-FileResult recover(const Commit& commit) {
+FileResult recover(const Commit& commit, const std::string& mark) {
     std::array<FileSum, 2> stages, files, backups;
     for (std::size_t i = 0; i < commit.size(); ++i) {
         if (FileResult err = file_sum(commit[i].stage_path, stages[i])) return err;
@@ -95,12 +96,41 @@ FileResult recover(const Commit& commit) {
                 if (FileResult err = remove_if_present(commit[i].stage_path)) return err;
             }
         }
-        return finish(commit);
+        return finish(commit, mark);
     }
-    if (back) return roll_back(commit, files);
+    if (back) return roll_back(commit, files, mark);
     show_notice(12, 9, "The saved games are damaged.  They have been left as they are.", 5000);
-    if (FileResult err = remove_if_present(kCommitMark)) return err;
-    return flush_directory(kCommitMark);
+    if (FileResult err = remove_if_present(mark)) return err;
+    return flush_directory(mark);
+}
+
+// Where a commit's mark is written: beside the summary file's target, so that every directory
+// whose links lead to the pair finds it.
+FileResult mark_place(std::string& mark) {
+    std::string target;
+    if (FileResult err = link_target(kSummaryFile, target)) return err;
+    mark = beside(target, kCommitMark);
+    return std::nullopt;
+}
+
+// Ends the commit the mark `mark` names, if there is one.
+FileResult settle_mark(const std::string& mark) {
+    std::uint64_t size = 0;
+    if (FileResult err = file_size(mark, size, false)) return err;
+    if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
+    // A mark names two renames in a few dozen bytes; anything longer is not one.
+    constexpr std::uint64_t kLongestMark = 256;
+    Bytes text;
+    if (size <= kLongestMark) {
+        if (FileResult err = read_range(mark, 0, size, text, false)) return err;
+    }
+    Commit commit;
+    bool named = false;
+    if (FileResult err = read_mark(text, commit, named)) return err;
+    if (named) return commit[0].summed ? recover(commit, mark) : finish(commit, mark);
+    // A mark cut short: the renames had not begun, the files are those of before.
+    if (FileResult err = remove_if_present(mark)) return err;
+    return flush_directory(mark);
 }
 
 // Best effort after a failure: the failure already reported is the one that counts.
@@ -144,36 +174,28 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
     }
     // The stages are on disk before the mark that names them.
     if (!err) err = flush_directories(commit, true);
-    if (!err) err = write_stage(kCommitMark, mark_text(commit), kCommitMark, std::nullopt);
-    if (!err) err = flush_directory(kCommitMark);
+    const std::string mark =
+        beside((commit[0].file == kSummaryFile ? commit[0] : commit[1]).file_path, kCommitMark);
+    if (!err) err = write_stage(mark, mark_text(commit), mark, std::nullopt);
+    if (!err) err = flush_directory(mark);
     if (err) {
-        discard(kCommitMark);
+        discard(mark);
         for (const Rename& rename : commit) {
             discard(rename.stage_path);
             discard(rename.backup_path);
         }
         return err;
     }
-    return finish(commit);
+    return finish(commit, mark);
 }
 
 FileResult settle_saved_games() {
-    std::uint64_t size = 0;
-    if (FileResult err = file_size(kCommitMark, size, false)) return err;
-    if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
-    // A mark names two renames in a few dozen bytes; anything longer is not one.
-    constexpr std::uint64_t kLongestMark = 256;
-    Bytes mark;
-    if (size <= kLongestMark) {
-        if (FileResult err = read_range(kCommitMark, 0, size, mark, false)) return err;
-    }
-    Commit commit;
-    bool named = false;
-    if (FileResult err = read_mark(mark, commit, named)) return err;
-    if (named) return commit[0].summed ? recover(commit) : finish(commit);
-    // A mark cut short: the renames had not begun, the files are those of before.
-    if (FileResult err = remove_if_present(kCommitMark)) return err;
-    return flush_directory(kCommitMark);
+    std::string mark;
+    if (FileResult err = mark_place(mark)) return err;
+    if (FileResult err = settle_mark(mark)) return err;
+    // Older copies of the game wrote the mark in the working directory.
+    if (mark == kCommitMark) return std::nullopt;
+    return settle_mark(kCommitMark);
 }
 
 FileResult remove_stale_stages() {
@@ -184,6 +206,9 @@ FileResult remove_stale_stages() {
         if (FileResult err = remove_if_present(place.backup_path)) return err;
     }
     // A mark left now was cut short before its first byte.
+    std::string mark;
+    if (FileResult err = mark_place(mark)) return err;
+    if (FileResult err = remove_if_present(mark)) return err;
     return remove_if_present(kCommitMark);
 }
 

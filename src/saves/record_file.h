@@ -30,7 +30,8 @@ inline const std::string kCubeCleanUp = "QARNET.TMP";
 inline const std::string kSummaryBackup = "TAVIQ1.OLD";
 inline const std::string kCubeBackup = "TAVIQ2.OLD";
 // Present while the two staged files are being renamed over the saved-game files: a line for
-// each of the two renames, in their order (commit_mark.h).
+// each of the two renames, in their order (commit_mark.h). Beside the summary file's target
+// (older copies of the game wrote it in the working directory).
 inline const std::string kCommitMark = "TAVIQ.CMT";
 // Locked, in each directory where the saved games' stages and mark are written, by the program
 // that owns the saved games.
@@ -76,8 +77,9 @@ FileResult settle_saved_games();
 FileResult remove_stale_stages();
 
 // Takes the locks that make this program the only one to write the saved games, for the rest
-// of its life: in the working directory (the commit mark's) and in each saved-game file's
-// directory after its links are followed (its stages'). `in_use`: another program holds one.
+// of its life: in each saved-game file's directory after its links are followed (its stages'
+// and the mark's), and in the working directory (older copies' marks). `in_use`: another
+// program holds one.
 // A failure names the file in `where` and the errno value in `cause`.
 FileResult lock_saved_games(bool& in_use);
 
