@@ -33,12 +33,7 @@ add_custom_target(windows_icon DEPENDS ${RIDDLE_ICO})
 add_subdirectory(apps)
 
 if(RIDDLE_TESTS)
-  # GoogleTest from Debian's source package, built for the cross target; the tests run under
-  # Wine (CMAKE_CROSSCOMPILING_EMULATOR).
-  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # The tests run under Wine (CMAKE_CROSSCOMPILING_EMULATOR).
   enable_testing()
   add_subdirectory(tests)
 endif()
