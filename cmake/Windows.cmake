@@ -5,7 +5,8 @@
 enable_language(RC)
 set(RIDDLE_WINDOW OFF)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
-add_link_options(-static)
+# No link time in the program's header, so that a build makes the same bytes every time.
+add_link_options(-static -Wl,--no-insert-timestamp)
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
 include(cmake/RiddleLibrary.cmake)
