@@ -15,6 +15,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's package is for the machine it was built for (its toolchain file names dpkg's
+# architecture); dpkg-shlibdeps finds that architecture's libraries through multiarch.
+if(RIDDLE_DEBIAN_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${RIDDLE_DEBIAN_ARCHITECTURE})
+endif()
 # The tone plays through libpulse-simple, loaded at the first tone (without it, the window
 # system's bell sounds); the error box is a dialog of zenity, kdialog or xmessage (without any,
 # its text goes to stderr unseen).

@@ -5,7 +5,8 @@
 enable_language(RC)
 set(RIDDLE_WINDOW OFF)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
-add_link_options(-static)
+# No link time in the program's header, so that a build makes the same bytes every time.
+add_link_options(-static -Wl,--no-insert-timestamp)
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
 include(cmake/RiddleLibrary.cmake)
@@ -33,12 +34,7 @@ add_custom_target(windows_icon DEPENDS ${RIDDLE_ICO})
 add_subdirectory(apps)
 
 if(RIDDLE_TESTS)
-  # GoogleTest from Debian's source package, built for the cross target; the tests run under
-  # Wine (CMAKE_CROSSCOMPILING_EMULATOR).
-  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # The tests run under Wine (CMAKE_CROSSCOMPILING_EMULATOR).
   enable_testing()
   add_subdirectory(tests)
 endif()

@@ -26,7 +26,9 @@ set(CPACK_STRIP_FILES ON)
 
 # A 64-bit installer like the program (Debian's nsis has the amd64 stubs; a 32-bit one would
 # need 32-bit Wine to be tested).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The files keep no date in the installer (NSIS would store each file's time of staging), so the
+# same files make the same installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_PACKAGE_NAME "3 Geometric Twisting Riddle")
 set(CPACK_NSIS_DISPLAY_NAME "3 Geometric Twisting Riddle")

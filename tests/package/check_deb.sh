@@ -3,7 +3,8 @@
 # Checks a Debian package of the game: lintian finds no error and no warning; the desktop entry
 # and the AppStream metadata validate (appstreamcli offline: --no-net, so screenshot and home
 # page addresses are not fetched); the package holds exactly the files the README's Install
-# section lists; and the program unpacked from it answers --version with the package's version.
+# section lists; and the program unpacked from it answers --version with the package's version
+# (a package for another architecture, such as arm64, runs it under qemu-user).
 # Usage: tests/package/check_deb.sh DEB
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -34,6 +35,13 @@ grep '^/usr/' "$root/README.md" | sort >"$scratch/listed"
 diff -u "$scratch/listed" "$scratch/files" >&2 || fail "the package's files differ from the README's list"
 
 version=$(dpkg-deb -f "$deb" Version)
-answer=$("$scratch/root/usr/games/twisting-riddle" --version)
+program=("$scratch/root/usr/games/twisting-riddle")
+architecture=$(dpkg-deb -f "$deb" Architecture)
+case "$architecture" in
+  "$(dpkg --print-architecture)") ;;
+  arm64) program=(qemu-aarch64 -L /usr/aarch64-linux-gnu "${program[@]}") ;;
+  *) fail "no way to run a program of architecture '$architecture' here" ;;
+esac
+answer=$("${program[@]}" --version)
 [ "$answer" = "twisting-riddle $version" ] || fail "--version answered '$answer', the package is $version"
 echo "check_deb: $(basename "$deb") passes"

@@ -2,6 +2,7 @@
 #include "ui/title.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/frame.h"
@@ -111,7 +112,8 @@ TEST_F(TitleTest, EditionWordVersionAndTitleText) {
     EXPECT_GT(word, 400);
     EXPECT_LT(word, 1000);
     restore_screen(picture);
-    EXPECT_EQ(text_at(21, 60, 7, 3), "Ver.2.2");
+    const std::string version = "Ver." RIDDLE_VERSION;
+    EXPECT_EQ(text_at(21, 60, static_cast<int>(version.size()), 3), version);
     EXPECT_EQ(text_at(23, 20, 36, 6), "3 Geometric Twisting Riddle (PIECES)");
 }
 
