@@ -127,7 +127,8 @@ export async function suite(engine) {
           `${name}, ${way}: the storage holds the two files and no temporary`);
     await s.profile.close();
   }
-  skip('a hidden page killed', 'only Chromium\'s renderer can be killed from the test (the Chromium tests do)');
+  // Chromium's renderer is killed by the Chromium-only tests; the others' cannot be from here.
+  if (name !== 'chromium') skip('a hidden page killed', 'only Chromium\'s renderer can be killed from the test');
 
   // Imports refused, each with its note, and then nothing changes.
   {
@@ -187,16 +188,14 @@ export async function suite(engine) {
     const text = scriptOf('save_reload.script');
     const desktop = replay(text, 'offline');
     const s = await session();
-    let controlled = false;
-    for (let tries = 0; tries < 300 && !controlled; ++tries) {
-      controlled = await s.page.evaluate(() => navigator.serviceWorker?.controller != null);
-      if (!controlled) await new Promise(r => setTimeout(r, 100));
-    }
-    if (!controlled) {
-      const why = await s.page.evaluate(() => ('serviceWorker' in navigator ? 'no worker took control in 30 s'
-                                                                             : 'no navigator.serviceWorker'));
-      skip('offline start', why);
-    } else {
+    // Once the worker is active, the next load is controlled by it.
+    const active = await s.page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => true), new Promise(resolve => setTimeout(resolve, 30000, false))]));
+    if (active) await s.page.reload();
+    await until(s.page, st => st.pauseWaits >= 1, null, 'the title');
+    const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
+    check(controlled, `${name}: the page's service worker is active (${active}) and controls the next load`);
+    if (controlled) {
       serverDown(true);
       try {
         await s.page.reload();
