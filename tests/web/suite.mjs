@@ -84,11 +84,16 @@ export async function suite(engine) {
     const [played] = text.split('# web: reload');
     await run(s, played, desktop.dir, 'save');
     if (name !== 'chromium') {
-      const note = await s.page.evaluate(() => {
-        const element = document.getElementById('persist-note');
-        return element ? getComputedStyle(element).display !== 'none' && !element.hidden &&
-                             element.getClientRects().length > 0 : 'absent';
-      });
+      // The note follows the save once the browser has said whether it keeps the storage.
+      let note = null;
+      for (let tries = 0; tries < 50 && note !== true; ++tries) {
+        if (tries) await new Promise(resolve => setTimeout(resolve, 100));
+        note = await s.page.evaluate(() => {
+          const element = document.getElementById('persist-note');
+          return element ? getComputedStyle(element).display !== 'none' && !element.hidden &&
+                               element.getClientRects().length > 0 : 'absent';
+        });
+      }
       check(note === true, `${name}: after a save the note on keeping saved games is shown (${note})`);
     }
     await run(s, `# web: reload${text.split('# web: reload')[1]}`, desktop.dir, 'save and reload');

@@ -37,6 +37,7 @@ export async function launch() {
     ArrowRight: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB,
     Backspace: Key.BACK_SPACE, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
   };
+  const sessions = new Set();
   const copies = new Map();  // the page's copy for each set of scripts
   const pageFor = init => {
     const scripts = init.map(f => `<script>(${f})();</script>`).join('');
@@ -55,6 +56,7 @@ export async function launch() {
       const driver = await WebDriver.createSession(
           new http.Executor(new http.HttpClient(server)),
           {'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']}});
+      sessions.add(driver);
       // The window's size is its outer size: the viewport is set from what the page sees.
       const fit = async () => {
         await driver.manage().window().setRect(viewport);
@@ -134,10 +136,15 @@ export async function launch() {
           await fit();
           return tab;
         },
-        close: () => driver.quit(),
+        close: () => {
+          sessions.delete(driver);
+          return driver.quit();
+        },
       };
     },
+    // Ends the sessions a failed test left open (their MiniBrowsers), then the driver.
     async close() {
+      for (const driver of sessions) await driver.quit().catch(() => {});
       driverProcess.kill();
       await new Promise(resolve => driverProcess.once('exit', resolve));
     },
