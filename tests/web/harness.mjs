@@ -17,12 +17,14 @@ export const here = path.dirname(fileURLToPath(import.meta.url));
 export const [pageDir, replayTool] = process.argv.slice(2).map(p => path.resolve(p));
 export const kWidth = 640, kHeight = 480;
 export const kStart = Date.UTC(2026, 2, 5, 9, 0, 0);  // the replay's clock at start-up
-let failures = 0;
+let failures = 0, passes = 0;
 
 export function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) ++failures;
+  if (ok) ++passes;
+  else ++failures;
 }
+export const checkCounts = () => ({passes, failures});
 
 // ---- the page's server: the build folder on 127.0.0.1, every request recorded -------------
 const types = {
@@ -35,10 +37,26 @@ let servedDir = pageDir;
 export function serveFrom(dir) {
   servedDir = dir;
 }
+// Folders served under /NAME/ beside the page (other builds, the floor page).
+const folders = new Map([['floor', path.join(here, 'floor')]]);
+export function serveFolder(name, dir) {
+  folders.set(name, dir);
+}
+// With the server down every request fails as with no network.
+let down = false;
+export function serverDown(state) {
+  down = state;
+}
 const server = http.createServer((request, response) => {
   served.push(request.url);
-  const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
-  const file = path.join(servedDir, name);
+  if (down) {
+    request.socket.destroy();
+    return;
+  }
+  const parts = new URL(request.url, 'http://x').pathname.split('/');
+  const dir = parts.length > 2 && folders.has(parts[1]) ? folders.get(parts[1]) : servedDir;
+  const name = parts.at(-1) || 'index.html';
+  const file = path.join(dir, name);
   if (!types[path.extname(name)] || !fs.existsSync(file)) {
     response.writeHead(404).end();
     return;
@@ -56,6 +74,22 @@ export function replay(scriptText, name) {
   const run = spawnSync(replayTool, ['run.script'], {cwd: dir, encoding: 'utf8'});
   if (run.status !== 0) throw new Error(`riddle-replay ${name}: ${run.stderr}${run.stdout}`);
   return {dir, log: run.stdout};
+}
+
+// A copy of the page's build with its index.html changed by `edit` (text to text) and its
+// service worker made again for the changed files by the build's own script.
+export function pageCopy(edit) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'web-copy-'));
+  for (const name of fs.readdirSync(pageDir)) fs.copyFileSync(path.join(pageDir, name), path.join(copy, name));
+  const html = fs.readFileSync(path.join(copy, 'index.html'), 'utf8');
+  fs.writeFileSync(path.join(copy, 'index.html'), edit(html));
+  const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  const kept = [...worker.matchAll(/'([^']+)': '[0-9a-f]{64}'/g)].map(m => m[1]).join(';');
+  const source = path.join(here, '../../src/platform/web');
+  const made = spawnSync('cmake', [`-DDIR=${copy}`, `-DFILES=${kept}`, `-DTEMPLATE=${source}/sw.js.in`,
+                                   '-P', `${source}/worker.cmake`], {encoding: 'utf8'});
+  if (made.status !== 0) throw new Error(`worker.cmake: ${made.stderr}`);
+  return copy;
 }
 
 export function readPng(file) {
@@ -90,31 +124,30 @@ export async function openPage({viewport = {width: 800, height: 600}, init, answ
     (yes ? dialog.accept() : dialog.dismiss()).catch(() => {});
   });
   await page.goto(`${origin}/index.html`);
-  return {context, page, answers, boxes, clockTime: kStart};
+  return {context, page, answers, boxes, clockTime: kStart, setClock: time => context.clock.setSystemTime(time)};
 }
 
 export const status = page => page.evaluate(() => ({...window.riddleStatus, keyToFrameMs: undefined}));
 
-// Waits until the page's status satisfies `test` (a function of the status and `arg`).
+// Waits until the page's status satisfies `test` (a function of the status and `arg`). `page`
+// is a Playwright page or a tab of the browser suite's engines: anything that evaluates.
 export async function until(page, test, arg, what) {
-  const handle = await page.waitForFunction(
-      ([body, value]) => new Function('s', 'arg', body)(window.riddleStatus, value),
-      [`return (${test})(s, arg);`, arg], {polling: 10, timeout: 30000})
-      .catch(() => null);
-  if (!handle) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(await status(page))}`);
-  return status(page);
+  const body = `return (${test})(s, arg);`;
+  const deadline = Date.now() + 30000;
+  while (Date.now() < deadline) {
+    const met = await page.evaluate(([b, value]) => window.riddleStatus !== undefined &&
+                                        Boolean(new Function('s', 'arg', b)(window.riddleStatus, value)),
+                                    [body, arg]).catch(() => false);
+    if (met) return status(page);
+    await new Promise(resolve => setTimeout(resolve, 10));
+  }
+  throw new Error(`timed out waiting for ${what}: ${JSON.stringify(await status(page).catch(e => e.message))}`);
 }
 
+// The canvas as the page gives it out: its PNG, decoded to RGBA.
 export async function canvasRgba(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i += 0x8000)
-      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return Buffer.from(base64, 'base64');
+  const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  return PNG.sync.read(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64')).data;
 }
 
 // The number of pixels whose RGB differ between the canvas and the replay's PNG.
@@ -218,12 +251,12 @@ export async function runScript(session, scriptText, replayDir, label, input = k
       // The clock is set to the second and keeps running: the game reads it within a second,
       // and a stopped clock would give every file the same modification time.
       session.clockTime = clockTo(session, line);
-      await session.context.clock.setSystemTime(session.clockTime);
+      await session.setClock(session.clockTime);
     } else if (command === 'answer') {
       session.answers.push(argument === 'yes');
     } else if (command === 'expect-exit') {
       s = await until(page, st => st.ended !== null, null, `${label}: the end`);
-      const shown = await page.isVisible('#ended');
+      const shown = await page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none');
       check(s.ended === 0 && shown, `${label}: the page says the game has ended`);
     } else {
       throw new Error(`${label}: unknown command ${line}`);

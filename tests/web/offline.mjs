@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Browser tests of the installed page: the manifest and its icons; after a first visit the
-// service worker starts the page with no network, where a game is saved and continued; a new
-// build (one byte changed) takes over at the next load and the old build's cache is deleted.
-// Prints the figures: the title's first frame on a first and a repeat visit, tap to canvas, and
-// what the worker keeps. Run by run.mjs.
-import {spawnSync} from 'node:child_process';
+// Browser tests of the installed page: the manifest and its icons; a new build (one byte
+// changed) takes over at the next load and the old build's cache is deleted. (The start with no
+// network: the browser suite.) Prints the figures: the title's first frame on a first and a
+// repeat visit, tap to canvas beside the floor page's, and what the worker keeps. Run by run.mjs.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {PNG} from 'pngjs';
-import {check, here, openPage, pageDir, replay, runScript, scriptOf, serveFrom, touchInput,
-        until} from './harness.mjs';
+import {check, openPage, origin, pageCopy, pageDir, serveFrom, touchInput, until}
+    from './harness.mjs';
 
 const kPhone = {viewport: {width: 390, height: 844},
                 device: {hasTouch: true, isMobile: true, deviceScaleFactor: 3}};
@@ -34,21 +31,6 @@ const kPhone = {viewport: {width: 390, height: 844},
 const workerReady = page => page.waitForFunction(() => navigator.serviceWorker.controller !== null,
                                                  null, {timeout: 30000});
 const cacheNames = page => page.evaluate(() => caches.keys());
-
-// Offline: the first visit installs the worker; with the network gone the page starts again,
-// and a game is saved, the page loaded again and the game continued.
-{
-  const text = scriptOf('save_reload.script');
-  const desktop = replay(text, 'offline');
-  const session = await openPage(kPhone);
-  const {page, context} = session;
-  await until(page, st => st.pauseWaits >= 1, null, 'the title');
-  await workerReady(page);
-  await context.setOffline(true);
-  await page.reload();
-  await runScript(session, text, desktop.dir, 'offline');
-  await session.context.close();
-}
 
 // Figures: the title's first frame with the network (first visit) and from the worker
 // (repeat visit); tap to canvas over 20 menu steps; what the worker keeps.
@@ -81,11 +63,19 @@ const cacheNames = page => page.evaluate(() => caches.keys());
     return {bytes, files};
   });
   check(times.length === 20, `20 taps reached the canvas (${times.length})`);
+  // The floor beside it, in the same browser: a page that only paints a frame on pointerdown.
+  const floor = await session.context.newPage();
+  await floor.goto(`${origin}/floor/floor.html`);
+  for (let i = 0; i < 20; ++i) await floor.touchscreen.tap(195, 100);
+  const floorTimes = (await floor.evaluate(() => window.tapToFrameMs)).sort((a, b) => a - b);
+  check(floorTimes.length === 20, `20 taps reached the floor page's canvas (${floorTimes.length})`);
   console.log(`figure: navigation to the title's first frame, first visit ${first.toFixed(0)} ms, ` +
               `repeat visit from the service worker ${repeat.toFixed(0)} ms (phone, 390x844x3)`);
+  const median = t => (t[9] + t[10]) / 2;
   console.log(`figure: tap (pointerdown) to putImageData, median of 20 menu steps ` +
-              `${((times[9] + times[10]) / 2).toFixed(2)} ms ` +
-              `(min ${times[0].toFixed(2)}, max ${times[19].toFixed(2)})`);
+              `${median(times).toFixed(2)} ms (min ${times[0].toFixed(2)}, max ${times[19].toFixed(2)}); ` +
+              `the floor page ${median(floorTimes).toFixed(2)} ms (min ${floorTimes[0].toFixed(2)}, ` +
+              `max ${floorTimes[19].toFixed(2)}); ratio ${(median(times) / median(floorTimes)).toFixed(2)}x`);
   console.log(`figure: the service worker keeps ${kept.files} files, ${kept.bytes} bytes`);
   await session.context.close();
 }
@@ -94,17 +84,7 @@ const cacheNames = page => page.evaluate(() => caches.keys());
 // The next load runs the old build while the new one installs and takes over; the load after
 // it is the new build, and only the new build's cache is left.
 {
-  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'web-next-'));
-  for (const name of fs.readdirSync(pageDir))
-    fs.copyFileSync(path.join(pageDir, name), path.join(next, name));
-  const html = fs.readFileSync(path.join(next, 'index.html'), 'utf8');
-  fs.writeFileSync(path.join(next, 'index.html'), html.replace('<title>', '<title>\u00a0'));
-  const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
-  const kept = [...worker.matchAll(/'([^']+)': '[0-9a-f]{64}'/g)].map(m => m[1]).join(';');
-  const source = path.join(here, '../../src/platform/web');
-  const made = spawnSync('cmake', [`-DDIR=${next}`, `-DFILES=${kept}`, `-DTEMPLATE=${source}/sw.js.in`,
-                                   '-P', `${source}/worker.cmake`], {encoding: 'utf8'});
-  if (made.status !== 0) throw new Error(`worker.cmake: ${made.stderr}`);
+  const next = pageCopy(html => html.replace('<title>', '<title>\u00a0'));
 
   const session = await openPage({...kPhone, clock: false});
   const {page} = session;

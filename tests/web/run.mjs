@@ -1,46 +1,29 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Browser tests of the web page: headless Chromium types the key scripts of riddle-replay and
-// the canvas must show exactly the replay's snaps; saves survive a reload, move out and in as
-// the desktop's files, storage refused reaches the failure box, the empty name reaches the
-// tone, and no request leaves the page's origin. Prints the page's figures at the end.
+// Browser tests of the web page. First the tests that need Chromium (its device emulation, its
+// renderer killed, its performance counters): saves move out and in as the desktop's files,
+// storage refused reaches the failure box, the picture scales, the page's figures. Then the
+// browser suite (suite.mjs) in Chromium, Firefox ESR and WebKitGTK, timed; no request leaves
+// the page's origin.
 //
-// usage: node run.mjs PAGE_DIR RIDDLE_REPLAY
+// usage: node run.mjs PAGE_DIR RIDDLE_REPLAY [ENGINE...]
+// With ENGINEs (chromium, firefox, webkit) named, only the browser suite runs, in those.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
-import {canvasRgba, check, exported, finish, kHeight, kWidth, openPage, pageDir, replay,
+import {canvasRgba, check, checkCounts, exported, finish, kHeight, kWidth, openPage, pageDir, replay,
         runScript, scriptOf, status, until} from './harness.mjs';
 import {keepTests} from './keep.mjs';
+import {suite} from './suite.mjs';
 
+// With engines named, only the browser suite runs, in those engines.
+const named = process.argv.slice(4);
+const engines = named.length ? named : ['chromium', 'firefox', 'webkit'];
+if (!named.length) {
 try {
 
-  // Every screen of a visit, at two cube sizes, to the farewell and the page's end.
-  {
-    const text = scriptOf('screens.script');
-    const desktop = replay(text, 'screens');
-    const session = await openPage();
-    await runScript(session, text, desktop.dir, 'screens');
-    const tones = (await status(session.page)).tones;
-    const beeps = desktop.log.split('\n').filter(l => l === 'beep').length;
-    check(beeps > 0 && tones === beeps, `the tone sounds as often as riddle-replay beeps (${tones})`);
-    await session.context.close();
-  }
-
-  // Saved, reloaded, continued; the files leave the page as the desktop's bytes.
-  let saved;
-  {
-    const text = scriptOf('save_reload.script');
-    saved = replay(text, 'save');
-    const session = await openPage();
-    await runScript(session, text, saved.dir, 'save and reload');
-    const files = await exported(session.page);
-    for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
-      check(files[name] && files[name].equals(fs.readFileSync(path.join(saved.dir, name))),
-            `exported ${name} equals the desktop's (${files[name] && files[name].length} bytes)`);
-    }
-    await session.context.close();
-  }
+  // The desktop's files of a scored game left with Esc.
+  const saved = replay(scriptOf('save_reload.script'), 'save');
 
   // The desktop's files imported into a fresh browser continue the same game; a second import
   // asks before replacing them.
@@ -52,6 +35,11 @@ try {
     await page.setInputFiles('#import-files', files);
     await page.waitForFunction(() => document.getElementById('note').textContent !== '');
     check(await page.textContent('#note') === 'Games imported.', 'the files import');
+    const out = await exported(page);
+    for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
+      check(out[name] && out[name].equals(fs.readFileSync(path.join(saved.dir, name))),
+            `exported ${name} equals the desktop's (${out[name] && out[name].length} bytes)`);
+    }
     await runScript(session, scriptOf('continue.script'), saved.dir, 'imported');
     // Imports replace games only on the title or the main menu: Esc leaves the game first.
     await page.keyboard.press('Escape');
@@ -200,4 +188,33 @@ try {
 } catch (error) {
   check(false, error.message);
 }
+}
+
+// The browser suite in each engine, timed; what each passed and skipped.
+const summary = [];
+for (const name of engines) {
+  const started = Date.now(), before = checkCounts();
+  const skipped = [];
+  const log = console.log;
+  console.log = (...args) => {
+    if (String(args[0]).startsWith(`skip ${name}:`)) skipped.push(String(args[0]).slice(`skip ${name}: `.length));
+    log(...args);
+  };
+  let engine = null;
+  try {
+    engine = await (await import(`./engines/${name}.mjs`)).launch();
+    await suite(engine);
+  } catch (error) {
+    check(false, `${name}: ${error.name}: ${error.message}`);
+  } finally {
+    await engine?.close().catch(() => {});
+    console.log = log;
+  }
+  const after = checkCounts();
+  const seconds = ((Date.now() - started) / 1000).toFixed(0);
+  console.log(`figure: the browser suite in ${name} took ${seconds} s`);
+  summary.push(`${name}: ${after.passes - before.passes} passed, ${after.failures - before.failures} failed` +
+               (skipped.length ? `; skipped: ${skipped.join('; ')}` : ''));
+}
+for (const line of summary) console.log(`engines: ${line}`);
 process.exit(await finish());

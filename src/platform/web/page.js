@@ -105,6 +105,9 @@
     if (document.visibilityState === 'hidden') keepGame();
   });
   addEventListener('pagehide', keepGame);
+  // WebKit drops a store begun during pagehide (or the unload's visibilitychange) on a reload
+  // or a closed tab, but commits one begun at beforeunload.
+  addEventListener('beforeunload', keepGame);
 
   Module.riddle = {
     running: false,

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The browser suite, written once and run in each engine (engines/*.mjs): the screens equal
+// riddle-replay's; a scored game saved with Esc continues after a reload with the desktop's
+// bytes; a game in play is kept when the page is closed, reloaded or hidden; bad imports are
+// refused; the page starts offline once its service worker controls it; a second tab waits for
+// the first; the on-screen keys play by touch; the note on keeping saved games shows after a
+// save. A check the engine or its driver cannot make prints `skip ENGINE: what — why`.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {check, kStart, replay, runScript, scriptOf, serverDown, status, until} from './harness.mjs';
+import {installClock, setClock} from './engines/clock.mjs';
+import {hide, kContinue, kPlay, refusedImports, replayVisits, savedBytes, storedFiles} from './cases.mjs';
+
+const kKeys = {
+  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape',
+  PgUp: 'PageUp', PgDn: 'PageDown', space: ' ',
+};
+const keys = {
+  key: (tab, name) => tab.press(kKeys[name] || name),
+  type: async (tab, text) => {
+    for (const c of text) await tab.press(c);
+  },
+};
+// The page's own keys, tapped: only the keys of a replay script, no typing.
+const taps = {
+  key: async (tab, name) => {
+    const box = await tab.evaluate(n => {
+      const r = document.querySelector(`.key[aria-label="${n}"]`).getBoundingClientRect();
+      return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+    }, name);
+    await tab.tap(box.x, box.y);
+  },
+};
+
+const desktopBytes = dir => ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(
+    n => Array.from(fs.readFileSync(path.join(dir, n)))).join('|');
+
+export async function suite(engine) {
+  const name = engine.name;
+  const skip = (what, why) => console.log(`skip ${name}: ${what} — ${why}`);
+
+  // A fresh profile (its own storage) with the test's clock; `open` opens the page in a new tab.
+  async function session({viewport = {width: 800, height: 600}, touch = false} = {}) {
+    const profile = await engine.profile({viewport, touch, init: [`(${installClock})()`]});
+    const open = async () => {
+      const tab = await profile.newTab();
+      await tab.goto(`${profile.base}index.html`);
+      return tab;
+    };
+    const s = {profile, open, answers: [], clockTime: kStart, page: await open()};
+    s.setClock = time => s.page.evaluate(setClock, time);
+    await s.setClock(kStart);
+    await s.page.reload();
+    return s;
+  }
+  const run = (s, text, dir, label, input = keys) => runScript(s, text, dir, `${name}: ${label}`, input);
+
+  // Every screen of a visit, at two cube sizes, to the farewell and the page's end.
+  {
+    const text = scriptOf('screens.script');
+    const desktop = replay(text, 'screens');
+    const s = await session();
+    await run(s, text, desktop.dir, 'screens');
+    const tones = (await status(s.page)).tones;
+    const beeps = desktop.log.split('\n').filter(l => l === 'beep').length;
+    // The page sounds nothing where the browser's audio does not run (no sound device).
+    const audio = await s.page.evaluate(async () => {
+      const context = new AudioContext();
+      await Promise.race([context.resume(), new Promise(resolve => setTimeout(resolve, 1000))]);
+      return context.state;
+    });
+    if (audio !== 'running' && tones === 0) skip('the tone', `the browser's audio is ${audio} here`);
+    else check(beeps > 0 && tones === beeps, `${name}: the tone sounds as often as riddle-replay beeps (${tones} of ${beeps})`);
+    await s.profile.close();
+  }
+
+  // A scored game saved with Esc, the page reloaded, the game continued; the files stored are
+  // the desktop's bytes; and the note on keeping saved games is shown.
+  {
+    const text = scriptOf('save_reload.script');
+    const desktop = replay(text, 'save');
+    const s = await session();
+    const [played] = text.split('# web: reload');
+    await run(s, played, desktop.dir, 'save');
+    if (name !== 'chromium') {
+      // The note follows the save once the browser has said whether it keeps the storage.
+      let note = null;
+      for (let tries = 0; tries < 50 && note !== true; ++tries) {
+        if (tries) await new Promise(resolve => setTimeout(resolve, 100));
+        note = await s.page.evaluate(() => {
+          const element = document.getElementById('persist-note');
+          return element ? getComputedStyle(element).display !== 'none' && !element.hidden &&
+                               element.getClientRects().length > 0 : 'absent';
+        });
+      }
+      check(note === true, `${name}: after a save the note on keeping saved games is shown (${note})`);
+    }
+    await run(s, `# web: reload${text.split('# web: reload')[1]}`, desktop.dir, 'save and reload');
+    check(await savedBytes(s.page) === desktopBytes(desktop.dir),
+          `${name}: the stored files are the desktop's bytes`);
+    await s.profile.close();
+  }
+
+  // Each way of leaving the page in a scored game keeps it.
+  const kept = replayVisits('kept', `${kPlay}keep\nwait\n`, kContinue);
+  const ways = {
+    async closed(s) {
+      await s.page.close();
+      s.page = await s.open();
+    },
+    async reloaded(s) {
+      await s.page.reload();
+    },
+    async 'hidden, then closed'(s) {
+      await hide(s.page);
+      await s.page.close();
+      s.page = await s.open();
+    },
+  };
+  for (const [way, leave] of Object.entries(ways)) {
+    if (way === 'closed' && !engine.closeRunsBeforeUnload) {
+      skip('a page closed in play', 'its driver closes a window without beforeunload, the only event at which ' +
+                                    'WebKit commits a store as the page goes');
+      continue;
+    }
+    const s = await session();
+    await run(s, kPlay, kept, `${way}: play`);
+    await leave(s);
+    await run(s, kContinue, kept, `${way}: the next visit`);
+    check((await storedFiles(s.page)).sort().join(' ') === '/saves/TAVIQ1.DAT /saves/TAVIQ2.DAT',
+          `${name}, ${way}: the storage holds the two files and no temporary`);
+    await s.profile.close();
+  }
+  // Chromium's renderer is killed by the Chromium-only tests; the others' cannot be from here.
+  if (name !== 'chromium') skip('a hidden page killed', 'only Chromium\'s renderer can be killed from the test');
+
+  // Imports refused, each with its note, and then nothing changes.
+  {
+    const play = `${kPlay}key Esc\nwait\n`;
+    const desktop = replayVisits('import', play);
+    const s = await session();
+    await run(s, play, desktop, 'import: a game saved');
+    const before = await savedBytes(s.page);
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'web-refused-'));
+    for (const [i, [what, files, want]] of refusedImports(desktop).entries()) {
+      const paths = files.map(f => {
+        if (typeof f === 'string') return f;
+        fs.mkdirSync(path.join(dir, `${i}`), {recursive: true});
+        const file = path.join(dir, `${i}`, f.name);
+        fs.writeFileSync(file, f.buffer);
+        return file;
+      });
+      await s.page.evaluate(() => { document.getElementById('note').textContent = ''; });
+      await s.page.setFiles('#import-files', paths);
+      let said = '';
+      for (let tries = 0; tries < 500 && !said; ++tries) {
+        said = await s.page.evaluate(() => document.getElementById('note').textContent);
+        if (!said) await new Promise(r => setTimeout(r, 10));
+      }
+      check(said === want && await savedBytes(s.page) === before,
+            `${name}: import of ${what} is refused and changes nothing (${JSON.stringify(said)})`);
+    }
+    fs.rmSync(dir, {recursive: true});
+    await s.profile.close();
+  }
+
+  // Two tabs: the second waits, reading and writing nothing, until the first is closed; then it
+  // starts with the games the first saved.
+  {
+    const play = `${kPlay}key Esc\nwait\n`;
+    const desktop = replayVisits('tabs', play, kContinue);
+    const s = await session();
+    await run(s, play, desktop, 'two tabs: the first');
+    const first = s.page;
+    const second = await s.open();
+    let said = '';
+    for (let tries = 0; tries < 500 && !said; ++tries)
+      said = await second.evaluate(() => document.getElementById('note').textContent);
+    const waited = await second.evaluate(() => ({frames: riddleStatus.frames, dirs: FS.readdir('/')}));
+    check(said === 'The saved games are in use in another tab of this browser. This tab starts when that one is closed.' &&
+              waited.frames === 0 && !waited.dirs.includes('saves'),
+          `${name}: a second tab says the games are in use and waits (${JSON.stringify(said)}, ${JSON.stringify(waited)})`);
+    await first.close();
+    s.page = second;
+    await run(s, kContinue, desktop, 'two tabs: the second, once the first is closed');
+    await s.profile.close();
+  }
+
+  // Offline: once the service worker controls the page, it starts with the server gone, and a
+  // game is saved and continued after a reload.
+  {
+    const text = scriptOf('save_reload.script');
+    const desktop = replay(text, 'offline');
+    const s = await session();
+    // Once the worker is active, the next load is controlled by it.
+    const active = await s.page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => true), new Promise(resolve => setTimeout(resolve, 30000, false))]));
+    if (active) await s.page.reload();
+    await until(s.page, st => st.pauseWaits >= 1, null, 'the title');
+    const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
+    check(controlled, `${name}: the page's service worker is active (${active}) and controls the next load`);
+    if (controlled) {
+      serverDown(true);
+      try {
+        await s.page.reload();
+        await run(s, text, desktop.dir, 'offline');
+      } finally {
+        serverDown(false);
+      }
+    }
+    await s.profile.close();
+  }
+
+  // Touch: the on-screen keys tapped play an exercise game; the pictures are riddle-replay's.
+  {
+    const text = 'key Enter\nwait\nkey Right Enter\nwait\nkey 8\nwait\nsnap turned.png\nkey Right Up 4 9\nwait\nsnap face.png\n';
+    const desktop = replay(text, 'taps');
+    const s = await session({viewport: {width: 390, height: 844}, touch: true});
+    await until(s.page, st => st.pauseWaits >= 1, null, 'the title');
+    await s.page.evaluate(() => {
+      window.pointerTypes = [];
+      addEventListener('pointerdown', event => window.pointerTypes.push(event.pointerType), true);
+      if (!document.body.classList.contains('keys-shown')) document.getElementById('show-keys').click();
+    });
+    let types = [];
+    try {
+      await taps.key(s.page, 'Enter');
+      types = await s.page.evaluate(() => window.pointerTypes);
+    } catch (error) {
+      types = [error.message.split('\n')[0]];
+    }
+    if (types.length !== 1 || types[0] !== 'touch') {
+      skip('touch play', `the driver's tap reached the page as ${JSON.stringify(types)}, not one touch pointer`);
+    } else {
+      await run(s, text.replace('key Enter\n', ''), desktop.dir, 'touch', taps);
+    }
+    await s.profile.close();
+  }
+}
