@@ -28,9 +28,10 @@ const std::pair<std::string, std::string> kRenames[] = {{kCubeStage, kCubeFile},
                                                         {kSummaryCleanUp, kSummaryFile},
                                                         {kCubeCleanUp, kCubeFile}};
 
-// Makes the renames in the directory of `file` durable and lets the platform keep the files
-// (the web page stores them).
-FileResult flush_directory(const std::string& file) {
+// Makes the last step of a change (the mark's removal beside `file`) durable and lets the
+// platform keep the files once, now that only the two files remain of it: the web page stores
+// them in one transaction, never the stages or the mark.
+FileResult change_done(const std::string& file) {
     FileResult err = sync_directory(file);
     if (!err) platform().files_flushed();
     return err;
@@ -77,10 +78,9 @@ FileResult read_mark(const Bytes& mark, Commit& commit, bool& named) {
 FileResult flush_directories(const Commit& commit, bool stages) {
     const std::string& first = stages ? commit[0].stage_path : commit[0].file_path;
     const std::string& second = stages ? commit[1].stage_path : commit[1].file_path;
-    const auto flush = stages ? sync_directory : flush_directory;
-    if (FileResult err = flush(first)) return err;
+    if (FileResult err = sync_directory(first)) return err;
     if (beside(first, "") == beside(second, "")) return std::nullopt;
-    return flush(second);
+    return sync_directory(second);
 }
 
 // The renames of a commit whose mark has landed, then the mark's removal.
@@ -90,7 +90,7 @@ FileResult finish(const Commit& commit) {
     }
     if (FileResult err = flush_directories(commit, false)) return err;
     if (FileResult err = remove_if_present(kCommitMark)) return err;
-    return flush_directory(kCommitMark);
+    return change_done(kCommitMark);
 }
 
 // Best effort after a failure: the failure already reported is the one that counts.
@@ -126,7 +126,7 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
     // The stages are on disk before the mark that names them.
     if (!err) err = flush_directories(commit, true);
     if (!err) err = write_stage(kCommitMark, mark_text(commit), kCommitMark, std::nullopt);
-    if (!err) err = flush_directory(kCommitMark);
+    if (!err) err = sync_directory(kCommitMark);
     if (err) {
         discard(kCommitMark);
         for (const Rename& rename : commit) discard(rename.stage_path);
@@ -151,7 +151,7 @@ FileResult settle_saved_games() {
     if (named) return finish(commit);
     // A mark cut short: the renames had not begun, the files are those of before.
     if (FileResult err = remove_if_present(kCommitMark)) return err;
-    return flush_directory(kCommitMark);
+    return change_done(kCommitMark);
 }
 
 FileResult remove_stale_stages() {
