@@ -66,9 +66,9 @@ class Platform {
     // runs.
     virtual void files_free(bool free) { (void)free; }
 
-    // The saved-game files in the working directory have just been flushed to a durable state
-    // (after each rename of a save or clean-up). A backend whose files live in memory stores
-    // them now; on a real disk the flush already did.
+    // A save or a clean-up has just replaced the saved-game files in the working directory and
+    // flushed them, its stages and commit mark gone: called once per change. A backend whose
+    // files live in memory stores them now; on a real disk the flush already did.
     virtual void files_flushed() {}
 };
 

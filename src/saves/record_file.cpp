@@ -14,9 +14,10 @@ namespace riddle {
 
 namespace {
 
-// Makes the renames in the directory of `file` durable and lets the platform keep the files
-// (the web page stores them).
-FileResult flush_directory(const std::string& file) {
+// Makes the last step of a change (the mark's removal beside `file`) durable and lets the
+// platform keep the files once, now that only the two files remain of it: the web page stores
+// them in one transaction, never the stages, second names or the mark.
+FileResult change_done(const std::string& file) {
     FileResult err = sync_directory(file);
     if (!err) platform().files_flushed();
     return err;
@@ -26,10 +27,9 @@ FileResult flush_directory(const std::string& file) {
 FileResult flush_directories(const Commit& commit, bool stages) {
     const std::string& first = stages ? commit[0].stage_path : commit[0].file_path;
     const std::string& second = stages ? commit[1].stage_path : commit[1].file_path;
-    const auto flush = stages ? sync_directory : flush_directory;
-    if (FileResult err = flush(first)) return err;
+    if (FileResult err = sync_directory(first)) return err;
     if (beside(first, "") == beside(second, "")) return std::nullopt;
-    return flush(second);
+    return sync_directory(second);
 }
 
 // The end of a commit, the files in place: the old files' second names go (the files are all
@@ -40,7 +40,7 @@ FileResult close_commit(const Commit& commit, const std::string& mark) {
         if (FileResult err = remove_if_present(rename.backup_path)) return err;
     }
     if (FileResult err = remove_if_present(mark)) return err;
-    return flush_directory(mark);
+    return change_done(mark);
 }
 
 // The renames of a commit whose mark has landed, then the mark's removal.
@@ -101,7 +101,7 @@ FileResult recover(const Commit& commit, const std::string& mark) {
     if (back) return roll_back(commit, files, mark);
     show_notice(12, 9, "The saved games are damaged.  They have been left as they are.", 5000);
     if (FileResult err = remove_if_present(mark)) return err;
-    return flush_directory(mark);
+    return change_done(mark);
 }
 
 // Where a commit's mark is written: beside the summary file's target, so that every directory
@@ -130,7 +130,7 @@ FileResult settle_mark(const std::string& mark) {
     if (named) return commit[0].summed ? recover(commit, mark) : finish(commit, mark);
     // A mark cut short: the renames had not begun, the files are those of before.
     if (FileResult err = remove_if_present(mark)) return err;
-    return flush_directory(mark);
+    return change_done(mark);
 }
 
 // Best effort after a failure: the failure already reported is the one that counts.
@@ -177,7 +177,7 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
     const std::string mark =
         beside((commit[0].file == kSummaryFile ? commit[0] : commit[1]).file_path, kCommitMark);
     if (!err) err = write_stage(mark, mark_text(commit), mark, std::nullopt);
-    if (!err) err = flush_directory(mark);
+    if (!err) err = sync_directory(mark);
     if (err) {
         discard(mark);
         for (const Rename& rename : commit) {

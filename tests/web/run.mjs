@@ -182,6 +182,7 @@ try {
   }
 
   await keepTests();
+  await (await import('./durable.mjs')).durableTests();
 
   await import('./touch.mjs');
   await import('./offline.mjs');

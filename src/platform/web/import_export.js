@@ -87,7 +87,7 @@
       FS.rename(stage, `${kSavesDirectory}/${kFiles[i]}`);
     }
     try {
-      await riddleStorage.store(kSavesDirectory);
+      await riddleStorage.store(kSavesDirectory, true);
       note('Games imported.');
     } catch (error) {
       note('Games imported for this visit only: the browser does not keep them.');

@@ -29,31 +29,64 @@
     for (const side of ['left', 'top', 'width', 'height']) element.style[side] = `${box[side]}px`;
   }
 
-  // Lays the page out for the window's size and whether the keys are shown.
+  // The safe area's insets (a notch, the home indicator) in CSS pixels, from the page's style.
+  const probe = document.getElementById('insets');
+  function insets() {
+    const style = getComputedStyle(probe);
+    const px = side => parseFloat(style[`padding${side}`]) || 0;
+    return {top: px('Top'), right: px('Right'), bottom: px('Bottom'), left: px('Left')};
+  }
+
+  // The line on keeping the saved games (page.js), when shown: above the keys in portrait, below
+  // the moving keys in landscape, along the bottom without the keys (its style). Returns its
+  // height.
+  const persistNote = document.getElementById('persist-note');
+  function placeNote(box) {
+    for (const side of ['left', 'top', 'width', 'right', 'bottom'])
+      persistNote.style[side] = box && side in box ? `${box[side]}px` : '';
+    if (box) persistNote.style.right = persistNote.style.bottom = 'auto';
+    return persistNote.hidden ? 0 : persistNote.offsetHeight;
+  }
+
+  // Lays the page out for the window's size and whether the keys are shown, inside the safe area.
   function fit() {
     const padded = layout.keysShown || coarse.matches;
-    const portrait = innerHeight >= innerWidth;
+    const inset = insets();
+    const width = Math.max(0, innerWidth - inset.left - inset.right);
+    const height = Math.max(0, innerHeight - inset.top - inset.bottom);
+    const portrait = height >= width;
     document.body.classList.toggle('padded', padded);
     document.body.classList.toggle('keys-shown', layout.keysShown);
     document.body.classList.toggle('portrait', padded && portrait);
     document.body.classList.toggle('landscape', padded && !portrait);
-    let area = {left: 0, top: 0, width: innerWidth, height: innerHeight};
-    if (padded && portrait) area.height = Math.max(0, innerHeight - kPadBelow);
+    let area = {left: inset.left, top: inset.top, width, height};
+    let note = 0;
+    if (padded && portrait) {
+      note = placeNote({left: inset.left, top: 0, width});
+      area.height = Math.max(0, height - kPadBelow - note);
+    }
     if (padded && !portrait)
-      Object.assign(area, {left: kPadSide, width: Math.max(0, innerWidth - 2 * kPadSide)});
+      Object.assign(area, {left: inset.left + kPadSide, width: Math.max(0, width - 2 * kPadSide)});
     const size = pictureSize(area.width, area.height, padded);
     if (padded && portrait) area.height = size.height;
     place(stage, area);
     canvas.style.width = `${size.width}px`;
     canvas.style.height = `${size.height}px`;
     const pads = [...document.querySelectorAll('.pad')];
-    if (!padded) return;
+    if (!padded) {
+      placeNote(null);
+      return;
+    }
     if (portrait) {
-      const below = {top: area.height, height: innerHeight - area.height, width: innerWidth / 2};
-      pads.forEach((pad, i) => place(pad, Object.assign({left: i * below.width}, below)));
+      const top = area.top + area.height;
+      placeNote({left: inset.left, top, width});
+      const below = {top: top + note, height: inset.top + height - top - note, width: width / 2};
+      pads.forEach((pad, i) => place(pad, Object.assign({left: inset.left + i * below.width}, below)));
     } else {
-      pads.forEach((pad, i) => place(pad, {left: i ? innerWidth - kPadSide : 0, top: 0,
-                                            width: kPadSide, height: innerHeight}));
+      pads.forEach((pad, i) => place(pad, {left: inset.left + (i ? width - kPadSide : 0),
+                                            top: inset.top, width: kPadSide, height}));
+      note = placeNote({left: inset.left, top: 0, width: kPadSide});
+      placeNote({left: inset.left, top: inset.top + height - note, width: kPadSide});
     }
   }
   layout.fit = fit;

@@ -16,6 +16,9 @@ void page_wait_for_key();
 void page_note_wait_point(int input);
 // Starts the 900 Hz tone of 500 ms when the page may sound; does not wait for it.
 void page_start_tone();
+// Yields for `ms` milliseconds, the tone's length, or until the page asks for the game to be kept
+// (at once when it already has).
+void page_tone_wait(int ms);
 // window.confirm: 1 for OK.
 int page_confirm(const char* text);
 // Yields: mounts the storage-backed directory `dir` and loads its files; 0 when refused.

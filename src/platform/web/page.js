@@ -14,7 +14,7 @@
   // What the page has done so far; the browser tests read it, nothing else does.
   const status = {
     inputWaits: 0, pauseWaits: 0, keys: 0, keysAtInputWait: 0, frames: 0, tones: 0,
-    firstFrameMs: null, firstInputWaitMs: null, keyToFrameMs: [], ended: null,
+    firstFrameMs: null, firstInputWaitMs: null, keyToFrameMs: [], ended: null, toneWaits: 0,
   };
   window.riddleStatus = status;
   let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
@@ -42,6 +42,14 @@
     const wake = Module.riddle.wake;
     Module.riddle.wake = null;
     if (wake) wake();
+  }
+
+  // Ends the tone's wait early (a keep must not wait for it).
+  let endTone = null;
+  function cutTone() {
+    const end = endTone;
+    endTone = null;
+    if (end) end();
   }
 
   // Browsers let a page sound only after the player has pressed a key.
@@ -79,17 +87,42 @@
     if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
   }, true);
 
-  // Once a game is saved, the browser is asked to keep the storage when it runs short of space.
+  // Once a game is saved, the browser is asked to keep the storage for good. Where it does not
+  // (Safari deletes the storage of a page not visited for seven days unless the page is on the
+  // Home Screen), a browser tab shows how to keep the games, until the player dismisses that.
+  const persistNote = document.getElementById('persist-note');
+  const kDismissed = 'twisting-riddle persist-note dismissed';
   let persistenceAsked = false;
   function keepStorage() {
     const summary = riddleStorage.read(kSavesDirectory, kFiles[0]);
-    if (persistenceAsked || !navigator.storage || !navigator.storage.persist || !summary || !summary.length)
-      return;
+    if (persistenceAsked || !summary || !summary.length) return;
     persistenceAsked = true;
-    navigator.storage.persisted().then(kept => kept || navigator.storage.persist()).then(kept => {
-      if (!kept) note('The browser may clear the saved games when it runs short of space: it declined to keep them for good.');
+    const storage = navigator.storage;
+    const kept = storage && storage.persisted ?
+        storage.persisted().then(kept => kept || (storage.persist ? storage.persist() : false)) :
+        Promise.resolve(false);
+    kept.then(kept => {
+      let dismissed = false;
+      try {
+        dismissed = localStorage.getItem(kDismissed) !== null;
+      } catch (error) {
+        // No localStorage: the line shows at every visit.
+      }
+      if (!kept && !dismissed && matchMedia('(display-mode: browser)').matches) {
+        persistNote.hidden = false;
+        Module.riddle.layout.fit();
+      }
     }, () => {});
   }
+  document.getElementById('persist-dismiss').addEventListener('click', () => {
+    persistNote.hidden = true;
+    Module.riddle.layout.fit();
+    try {
+      localStorage.setItem(kDismissed, '1');
+    } catch (error) {
+      // Dismissed for this visit.
+    }
+  });
 
   document.getElementById('again').addEventListener('click', () => location.reload());
 
@@ -99,12 +132,16 @@
   function keepGame() {
     if (!Module.riddle.keepOffered) return;
     Module.riddle.keepRequested = true;
+    cutTone();
     wakeGame();
   }
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') keepGame();
   });
-  addEventListener('pagehide', keepGame);
+  addEventListener('pagehide', event => {
+    keepGame();
+    riddleStorage.leave(event.persisted);
+  });
   // WebKit drops a store begun during pagehide (or the unload's visibilitychange) on a reload
   // or a closed tab, but commits one begun at beforeunload.
   addEventListener('beforeunload', keepGame);
@@ -149,10 +186,29 @@
       oscillator.stop(end);
       ++status.tones;
     },
+    // The game waits out the tone, unless the page asks for the game to be kept meanwhile.
+    toneWait(ms, wakeUp) {
+      ++status.toneWaits;
+      if (Module.riddle.keepRequested) {
+        wakeUp();
+        return;
+      }
+      const timer = setTimeout(() => {
+        endTone = null;
+        wakeUp();
+      }, ms);
+      endTone = () => {
+        clearTimeout(timer);
+        wakeUp();
+      };
+    },
     async openStorage(directory) {
       // A second tab waits: it neither reads nor writes the games another tab plays with.
-      await riddleStorage.own(() => note('The saved games are in use in another tab of this browser. ' +
-                                         'This tab starts when that one is closed.'));
+      await riddleStorage.own(
+          () => note('The saved games are in use in another tab of this browser. ' +
+                     'This tab starts when that one is closed.'),
+          () => note('Another tab of this browser has taken over the saved games: this tab can ' +
+                     'no longer save. Reload it to play on with them.'));
       note('');
       FS.mkdir(directory);
       FS.mount(IDBFS, {}, directory);
@@ -172,7 +228,7 @@
     },
     async storeFiles() {
       try {
-        await riddleStorage.store(kSavesDirectory);
+        await riddleStorage.store(kSavesDirectory, true);
         keepStorage();
         return true;
       } catch (error) {
@@ -180,8 +236,10 @@
       }
     },
     storeFilesNow() {
-      riddleStorage.store(kSavesDirectory, true)
-          .catch(() => note('The browser refused to keep the game.'));
+      // (Taken over by another tab: the page already says so.)
+      riddleStorage.store(kSavesDirectory, false).catch(error => {
+        if (error.name !== 'TakenOver') note('The browser refused to keep the game.');
+      });
     },
     offerKeep(offered) {
       Module.riddle.keepOffered = offered;

@@ -14,6 +14,9 @@ mergeInto(LibraryManager.library, {
   page_start_tone: function() {
     Module.riddle.startTone();
   },
+  page_tone_wait: function(ms) {
+    return Asyncify.handleSleep(wakeUp => Module.riddle.toneWait(ms, wakeUp));
+  },
   page_confirm: function(text) {
     return window.confirm(UTF8ToString(text)) ? 1 : 0;
   },

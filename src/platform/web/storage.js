@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The saved games in the browser's storage: the files of the saves directory as the IndexedDB
-// entries that Emscripten's IDBFS loads at start-up. A store writes the whole directory in one
-// transaction that it opens at once: begun in the handler of a page being hidden or closed, all
-// its requests are with the browser before the handler returns. Runs inside the module
-// (--post-js, before page.js), where FS and IDBFS are in scope.
+// entries that Emscripten's IDBFS loads at start-up. A store writes the files of the directory
+// in one transaction that it opens and commits at once: begun in the handler of a page being
+// hidden or closed, all its requests are with the browser before the handler returns. The game
+// stores once per save, when only the two files are left (files_flushed). Runs inside the module
+// (--post-js, after tab_lease.js, before page.js), where FS and IDBFS are in scope.
 var riddleStorage = (() => {
   // A file's fsync stores nothing by itself: Emscripten's would store the whole directory and
   // suspend the game until the browser has done so, which a page being closed never sees. The
@@ -16,7 +17,8 @@ var riddleStorage = (() => {
 
   // Every path the storage may hold: a path removed from the directory is deleted from the
   // storage at every later store (deleting a path it does not hold costs nothing).
-  let held = new Set();
+  let stored = new Set();
+  let lease = null;  // without Web Locks
 
   const files = directory => FS.readdir(directory)
       .filter(name => name !== '.' && name !== '..')
@@ -25,10 +27,16 @@ var riddleStorage = (() => {
 
   return {
     // Resolves once this page owns the saved games: one page at a time, through a Web Lock held
-    // for the page's life (the browser lets it go when the tab is closed or its process dies).
-    // `waiting` is called first when another page owns them.
-    own(waiting) {
-      if (!navigator.locks) return Promise.resolve();
+    // for the page's life (the browser lets it go when the tab is closed or its process dies),
+    // or where there are no Web Locks through the lease of tab_lease.js. `waiting` is called
+    // first when another page owns them; `lost`, when another tab took over the lease from
+    // this one (it then stores nothing more).
+    own(waiting, lost) {
+      if (!navigator.locks) {
+        lease = riddleLease;
+        lease.onLost(lost);
+        return lease.take(waiting);
+      }
       const name = 'twisting-riddle saved games';
       const forever = () => new Promise(() => {});
       return new Promise(resolve => {
@@ -47,6 +55,12 @@ var riddleStorage = (() => {
       });
     },
 
+    // The page goes away (not into the back-forward cache, `persisted`): another tab may own
+    // the saved games at once.
+    leave(persisted) {
+      if (lease && !persisted) lease.giveUp();
+    },
+
     // The bytes of file `name` of the directory; null when there is none.
     read(directory, name) {
       try {
@@ -58,36 +72,45 @@ var riddleStorage = (() => {
 
     // After IDBFS has loaded the directory: the storage holds what the directory does.
     loaded(directory) {
-      held = new Set(files(directory));
+      stored = new Set(files(directory));
     },
 
-    // Stores the directory; resolves when the browser has committed it. With `now`, the commit
-    // is asked for at once, for a page that may be gone before its next task.
-    store(directory, now = false) {
+    // Stores the files of the directory; resolves when the browser has committed them. With
+    // `strict`, the browser reports the commit only once the files are on disk (a save the
+    // game waits for); without, it may report earlier, so that the store of a page going away
+    // is not held up.
+    store(directory, strict) {
       return new Promise((resolve, reject) => {
         const db = IDBFS.dbs[directory];
         if (!db) {
           reject(new Error('no storage'));
           return;
         }
+        if (lease && !lease.held()) {
+          const error = new Error('another tab has taken over the saved games');
+          error.name = 'TakenOver';
+          reject(error);
+          return;
+        }
         let transaction;
         const present = files(directory);
         try {
-          transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+          transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite',
+                                       {durability: strict ? 'strict' : 'default'});
           const entries = transaction.objectStore(IDBFS.DB_STORE_NAME);
           for (const path of present) {
             const stat = FS.stat(path);
             entries.put({timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path)}, path);
           }
-          for (const path of held)
+          for (const path of stored)
             if (!present.includes(path)) entries.delete(path);
-          if (now && transaction.commit) transaction.commit();
+          if (transaction.commit) transaction.commit();
         } catch (error) {
           if (transaction) transaction.abort();
           reject(error);
           return;
         }
-        for (const path of present) held.add(path);
+        for (const path of present) stored.add(path);
         transaction.addEventListener('complete', () => resolve());
         transaction.addEventListener('abort', () => reject(transaction.error || new Error('storage refused')));
       });

@@ -71,7 +71,7 @@ LocalTime WebPlatform::now() {
 void WebPlatform::tone() {
     present();
     page_start_tone();
-    emscripten_sleep(kToneMs);
+    page_tone_wait(kToneMs);
 }
 
 bool WebPlatform::ask_yes_no(const std::string& title, const std::string& text) {

@@ -20,7 +20,9 @@ class WebPlatform final : public Platform {
     // Shows the frame and yields to the browser once, for the whole sleep.
     void sleep_until(std::int64_t deadline_ms) override;
     LocalTime now() override;
-    // Web Audio, once the player has pressed a key (browsers allow sound only after one).
+    // Web Audio, once the player has pressed a key (browsers allow sound only after one). The
+    // page being hidden or closed ends the wait for it at once, so that the game is kept then
+    // and not half a second later, when a phone may have killed the page.
     void tone() override;
     // window.confirm with the title above the text.
     bool ask_yes_no(const std::string& title, const std::string& text) override;
