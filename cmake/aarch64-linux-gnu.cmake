@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Cross-building for arm64 Linux (Raspberry Pi OS, Debian arm64) with Debian's aarch64 cross
 # compiler (g++-aarch64-linux-gnu) against the :arm64 libraries of Debian's multiarch. Programs it
-# builds run here under qemu-user (qemu-aarch64, with the arm64 loader and libraries that
-# multiarch installs under /usr/lib/aarch64-linux-gnu).
+# builds run here under qemu-user: qemu-aarch64 starts them with the loader and libraries of
+# multiarch's libc6:arm64 (/lib/ld-linux-aarch64.so.1), as on an arm64 Debian system. (With the
+# cross compiler's own C library, qemu-aarch64 -L /usr/aarch64-linux-gnu, a program hangs at the
+# first thread it starts.)
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
@@ -21,5 +23,5 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgco
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 find_program(RIDDLE_QEMU_AARCH64 qemu-aarch64)
 if(RIDDLE_QEMU_AARCH64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${RIDDLE_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${RIDDLE_QEMU_AARCH64})
 endif()

@@ -39,7 +39,7 @@ program=("$scratch/root/usr/games/twisting-riddle")
 architecture=$(dpkg-deb -f "$deb" Architecture)
 case "$architecture" in
   "$(dpkg --print-architecture)") ;;
-  arm64) program=(qemu-aarch64 -L /usr/aarch64-linux-gnu "${program[@]}") ;;
+  arm64) program=(qemu-aarch64 "${program[@]}") ;;
   *) fail "no way to run a program of architecture '$architecture' here" ;;
 esac
 answer=$("${program[@]}" --version)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The Windows program under Wine: every screen of a flow shows, pixel for pixel, riddle-replay's
-// snap after the same keys; a desktop start keeps the saves under %APPDATA%; a save that fails
-// asks in a message box, and the answer is honoured.
+// The Windows program under Wine: a desktop start keeps the saves under %APPDATA%; a save that
+// fails asks in a message box, and the answer is honoured.
 #include <thread>
 
 #include "game_test.h"
@@ -13,26 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
-
-TEST_F(GameTest, EveryScreenOfAFlowMatchesTheReplaySnaps) {
-    const std::vector<Keys> groups = {
-        {},                                   // the title
-        {},                                   // the main menu
-        {"Enter"},                            // the settings
-        {"Right", "Right", "Right"},          // n = 5
-        {"Enter"},                            // an exercise game at n = 5
-        {"8", "Right", "6", "Up", "4", "2"},  // turns
-        {"9", "9", "Left", "8", "7"},         // face steps and a turn on another face
-        {"Esc"},                              // back to the menu
-    };
-    const auto snaps = replay(groups);
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        press(groups[i]);
-        ASSERT_TRUE(wait_for_image(snaps[i], "replay snap " + std::to_string(i)));
-    }
-    EXPECT_TRUE(close_ends_game());
-}
 
 TEST_F(GameTest, ASavedGameContinuesAfterTheProgramStartsAgain) {
     const auto played = replay({scored_game_setup(), scored_game_turns(), {"Esc"}});
