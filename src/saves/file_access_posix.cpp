@@ -296,6 +296,7 @@ FileResult hard_link(const std::string& existing, const std::string& name) {
     return std::nullopt;
 }
 
+#ifndef __EMSCRIPTEN__  // the web page locks nothing (directory_locks.cpp)
 FileResult open_lock_file(const std::string& name, LockFile& lock) {
     lock.name = name;
     int fd = -1;
@@ -322,6 +323,7 @@ int take_lock(const LockFile& lock, bool& in_use) {
 void close_lock_file(const LockFile& lock) {
     ::close(static_cast<int>(lock.handle));
 }
+#endif
 
 FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
                       bool create) {

@@ -76,16 +76,19 @@ class Handle {
 
 // Runs `step` (a system call that sets the last error when it fails) again while another
 // program holds the file for a moment (a virus scanner, the search indexer), for up to about a
-// second; returns whether it succeeded at last.
+// second; returns whether it succeeded at last. Such a program shows as a sharing or lock
+// violation, and, to a rename or removal of a file it holds open without sharing its removal,
+// as access denied (`replacing`).
 template <class Step>
-bool retried(Step step) {
+bool retried(Step step, bool replacing = false) {
     constexpr int kTries = 20;
     constexpr DWORD kPauseMs = 50;
     for (int tries = 1;; ++tries) {
         if (step()) return true;
         const DWORD error = GetLastError();
-        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) || tries == kTries)
-            return false;
+        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                          (replacing && error == ERROR_ACCESS_DENIED);
+        if (!held || tries == kTries) return false;
         Sleep(kPauseMs);
         SetLastError(error);
     }
@@ -251,10 +254,13 @@ FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::
 FileResult rename_if_present(const std::string& from, const std::string& to) {
     int err = injected_fault(FileStep::Rename, to);
     // Written through: the rename is on the disk when this returns.
-    if (err == 0 && !retried([&] {
-            return MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        })) {
+    if (err == 0 && !retried(
+                        [&] {
+                            return MoveFileExW(
+                                       wide(from).c_str(), wide(to).c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                        },
+                        true)) {
         err = last_errno();
         if (err == ENOENT) err = 0;  // renamed already
     }
@@ -359,7 +365,7 @@ FileResult file_size(const std::string& name, std::uint64_t& size, bool create) 
 
 FileResult remove_if_present(const std::string& name) {
     int err = injected_fault(FileStep::Remove, name);
-    if (err == 0 && !retried([&] { return DeleteFileW(wide(name).c_str()) != 0; })) {
+    if (err == 0 && !retried([&] { return DeleteFileW(wide(name).c_str()) != 0; }, true)) {
         err = last_errno();
         if (err == ENOENT) err = 0;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "saves/save_lock.h"
 
+#include <algorithm>
 #include <string>
 
 #include "saves/record_file.h"

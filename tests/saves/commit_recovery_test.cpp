@@ -110,7 +110,9 @@ class CommitRecoveryTest : public SavesTest {
 
             bool told = false;
             at_pause([&] { told = shows_text(12, 9, kDamaged, 7); });
-            EXPECT_TRUE(own_saved_games());
+            // What a start-up does once it owns the saved games.
+            EXPECT_FALSE(settle_saved_games());
+            EXPECT_FALSE(remove_stale_stages());
             const Files expected = c.expected == Pair::Old   ? old_pair
                                    : c.expected == Pair::New ? new_pair
                                                              : left;

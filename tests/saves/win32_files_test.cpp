@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "saves/file_access.h"
 #include "saves_fixture.h"
@@ -88,6 +89,37 @@ TEST_F(Win32FilesTest, AttributesAreKeptAndReadOnlyFilesRefused) {
         EXPECT_EQ(attributes(name), read_only);
         SetFileAttributesW(fs::path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
     }
+}
+
+// Another program (a virus scanner, the search indexer) holding TAVIQ1.DAT open without sharing
+// its removal for 300 ms from the moment the save renames its first file: the save waits for it
+// and ends as if nothing had happened, without the failure box.
+TEST_F(Win32FilesTest, AFileHeldForAMomentDoesNotStopASave) {
+    write_games(some_games(3));
+    HANDLE held = INVALID_HANDLE_VALUE;
+    std::thread release;
+    set_fault_hook([&](FileStep step, const std::string&) {
+        if (step == FileStep::Rename && held == INVALID_HANDLE_VALUE) {
+            held = CreateFileW(fs::path(kSummaryFile).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            release = std::thread([held] {
+                Sleep(300);
+                CloseHandle(held);
+            });
+        }
+        return 0;
+    });
+    backend.queue_answer(true);  // should the box come, the test goes on to say so
+    save_new(make_game(0, 3, 1, "Held", 1));
+    set_fault_hook(nullptr);
+    release.join();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(backend.log_lines().empty()) << backend.log_lines().front();
+    EXPECT_EQ(file_bytes(kSummaryFile).size(), 4 * kSummaryLength);
+    EXPECT_EQ(file_bytes(kCubeFile).size(), 4 * kCubeBytes);
+    for (const std::string& name : {kCubeStage, kSummaryStage, kCommitMark, kSummaryBackup})
+        EXPECT_FALSE(fs::exists(name)) << name;
 }
 
 }  // namespace
