@@ -2,13 +2,14 @@
 // Browser tests of saved games that hold on each browser's terms: one store of the two files per
 // save, strict durability where the game waits for it; a game hidden during the tone and then
 // killed is kept; without Web Locks a second tab never erases the first tab's games; the line
-// on keeping the games where the browser may delete them; the iOS conventions and the safe area.
+// on keeping the games where the browser may delete them, the iOS conventions and the safe area
+// (ios.mjs).
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {PNG} from 'pngjs';
 import {browser, check, openPage, origin, replay, replayTool, runScript, until} from './harness.mjs';
+import {iosTests} from './ios.mjs';
 
 const kFiles = ['/saves/TAVIQ1.DAT', '/saves/TAVIQ2.DAT'];
 const noSnaps = os.tmpdir();  // for scripts that compare no picture
@@ -240,4 +241,5 @@ export async function durableTests() {
   await storeTests();
   await toneTests();
   await noLocksTests();
+  await iosTests();
 }

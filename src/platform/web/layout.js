@@ -37,9 +37,9 @@
     return {top: px('Top'), right: px('Right'), bottom: px('Bottom'), left: px('Left')};
   }
 
-  // The line on keeping the saved games (page.js), when shown: above the keys in portrait, below
-  // the moving keys in landscape, along the bottom without the keys (its style). Returns its
-  // height.
+  // The line on keeping the saved games (page.js), when shown: between the picture and the keys
+  // in portrait, below the picture between the two halves of the keys in landscape, along the
+  // bottom without the keys (its style). Returns its height.
   const persistNote = document.getElementById('persist-note');
   function placeNote(box) {
     for (const side of ['left', 'top', 'width', 'right', 'bottom'])
@@ -65,8 +65,11 @@
       note = placeNote({left: inset.left, top: 0, width});
       area.height = Math.max(0, height - kPadBelow - note);
     }
-    if (padded && !portrait)
+    if (padded && !portrait) {
       Object.assign(area, {left: inset.left + kPadSide, width: Math.max(0, width - 2 * kPadSide)});
+      note = placeNote({left: area.left, top: 0, width: area.width});
+      area.height = Math.max(0, height - note);
+    }
     const size = pictureSize(area.width, area.height, padded);
     if (padded && portrait) area.height = size.height;
     place(stage, area);
@@ -85,8 +88,7 @@
     } else {
       pads.forEach((pad, i) => place(pad, {left: inset.left + (i ? width - kPadSide : 0),
                                             top: inset.top, width: kPadSide, height}));
-      note = placeNote({left: inset.left, top: 0, width: kPadSide});
-      placeNote({left: inset.left, top: inset.top + height - note, width: kPadSide});
+      placeNote({left: area.left, top: inset.top + height - note, width: area.width});
     }
   }
   layout.fit = fit;

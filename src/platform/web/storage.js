@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The saved games in the browser's storage: the files of the saves directory as the IndexedDB
 // entries that Emscripten's IDBFS loads at start-up. A store writes the files of the directory
-// in one transaction that it opens and commits at once: begun in the handler of a page being
-// hidden or closed, all its requests are with the browser before the handler returns. The game
+// in one transaction that it opens at once: begun in the handler of a page being hidden or
+// closed, all its requests are with the browser before the handler returns. The game
 // stores once per save, when only the two files are left (files_flushed). Runs inside the module
 // (--post-js, after tab_lease.js, before page.js), where FS and IDBFS are in scope.
 var riddleStorage = (() => {
@@ -104,7 +104,8 @@ var riddleStorage = (() => {
           }
           for (const path of stored)
             if (!present.includes(path)) entries.delete(path);
-          if (transaction.commit) transaction.commit();
+          // A keep commits at once, for a page that may be gone before its next task.
+          if (!strict && transaction.commit) transaction.commit();
         } catch (error) {
           if (transaction) transaction.abort();
           reject(error);
