@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 #include "saves/record_file.h"
@@ -37,11 +36,14 @@ bool read_sum(std::string_view text, FileSum& sum) {
            read_number(text.substr(colon + 1), 16, sum.crc);
 }
 
-// The blank-separated words of a line.
+// The words of a line between single blanks: two blanks in a row make an empty word, which
+// no part of a mark is.
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) out.push_back(word);
+    std::size_t start = 0;
+    for (std::size_t blank; (blank = line.find(' ', start)) != std::string::npos; start = blank + 1)
+        out.push_back(line.substr(start, blank - start));
+    out.push_back(line.substr(start));
     return out;
 }
 
@@ -49,9 +51,6 @@ std::vector<std::string> words(const std::string& line) {
 bool read_line(const std::string& line, Rename& rename) {
     const std::vector<std::string> parts = words(line);
     if (parts.size() != 2 && parts.size() != 4) return false;
-    std::string joined = parts[0];
-    for (std::size_t i = 1; i < parts.size(); ++i) joined += " " + parts[i];
-    if (joined != line) return false;  // one blank between words, nothing else
     bool known = false;
     for (const StagePlace& place : stage_places())
         known = known || (parts[0] == place.stage && parts[1] == place.file);

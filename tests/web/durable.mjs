@@ -169,11 +169,15 @@ async function storeTests() {
   await page.goto(`${origin}/index.html`);
   await until(page, st => st.pauseWaits >= 1, null, 'the title');
   // (The next page's start-up loads the files through a transaction that stores nothing.)
+  // The page keeps the game at each event of its going (beforeunload, visibilitychange,
+  // pagehide: each engine commits a store begun at a different one), each keep one store.
   const got = (await stores()).filter(store => store.puts.length || store.deletes.length);
-  const last = got.at(-1);
-  check(got.length === expect.length + 1 && last.durability === 'default' &&
-            last.puts.join(' ') === `${kFiles[0]}:116 ${kFiles[1]}:3072`,
-        `stores: going away: one default store of the two files (${JSON.stringify(last)})`);
+  const leaving = got.slice(expect.length);
+  const one = `${kFiles[0]}:116 ${kFiles[1]}:3072`;
+  check(leaving.length > 0 &&
+            leaving.every(store => store.durability === 'default' && store.puts.join(' ') === one &&
+                                   !store.deletes.length),
+        `stores: going away: each keep one default store of the two files (${JSON.stringify(leaving)})`);
   await session.context.close();
 }
 
