@@ -2,7 +2,6 @@
 #include "saves/commit_mark.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 #include "saves/record_file.h"
@@ -13,9 +12,9 @@ namespace {
 
 std::string sum_text(const FileSum& sum) {
     if (!sum.present) return "-";
-    char crc[9];
-    std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(sum.crc));
-    return std::to_string(sum.size) + ":" + crc;
+    char digits[8];
+    const std::size_t used = std::to_chars(digits, digits + 8, sum.crc, 16).ptr - digits;
+    return std::to_string(sum.size) + ":" + std::string(8 - used, '0') + std::string(digits, used);
 }
 
 // Reads a whole number in `base` that fills `text`.

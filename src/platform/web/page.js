@@ -98,19 +98,25 @@
     if (persistenceAsked || !summary || !summary.length) return;
     persistenceAsked = true;
     const storage = navigator.storage;
-    const kept = storage && storage.persisted ?
-        storage.persisted().then(kept => kept || (storage.persist ? storage.persist() : false)) :
-        Promise.resolve(false);
-    kept.then(kept => {
+    const showNote = show => {
+      if (persistNote.hidden === !show) return;
+      persistNote.hidden = !show;
+      Module.riddle.layout.fit();
+    };
+    // The line shows while the storage is not kept for good, from the moment that is known: a
+    // browser may leave the request below pending until the player answers its question.
+    const persisted = storage && storage.persisted ? storage.persisted() : Promise.resolve(false);
+    persisted.then(kept => {
+      if (kept) return;
       let dismissed = false;
       try {
         dismissed = localStorage.getItem(kDismissed) !== null;
       } catch (error) {
         // No localStorage: the line shows at every visit.
       }
-      if (!kept && !dismissed && matchMedia('(display-mode: browser)').matches) {
-        persistNote.hidden = false;
-        Module.riddle.layout.fit();
+      if (!dismissed && matchMedia('(display-mode: browser)').matches) showNote(true);
+      if (storage && storage.persist) {
+        storage.persist().then(granted => granted && showNote(false), () => {});
       }
     }, () => {});
   }
