@@ -93,6 +93,12 @@
   const persistNote = document.getElementById('persist-note');
   const kDismissed = 'twisting-riddle persist-note dismissed';
   let persistenceAsked = false;
+  // Whether the page runs installed (from the Home Screen, the Dock or as an app) rather than in
+  // a browser tab. Asked by what it is not: some engines match no display-mode at all in a tab,
+  // and Safari's Home Screen pages say so through navigator.standalone.
+  const installed = () => navigator.standalone === true ||
+      ['standalone', 'fullscreen', 'minimal-ui'].some(
+          mode => matchMedia(`(display-mode: ${mode})`).matches);
   function keepStorage() {
     const summary = riddleStorage.read(kSavesDirectory, kFiles[0]);
     if (persistenceAsked || !summary || !summary.length) return;
@@ -114,7 +120,7 @@
       } catch (error) {
         // No localStorage: the line shows at every visit.
       }
-      if (!dismissed && matchMedia('(display-mode: browser)').matches) showNote(true);
+      if (!dismissed && !installed()) showNote(true);
       if (storage && storage.persist) {
         storage.persist().then(granted => granted && showNote(false), () => {});
       }
