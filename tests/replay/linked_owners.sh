@@ -12,16 +12,8 @@
 #   before. A start in the first directory afterwards changes nothing.
 # Exits 77 (skipped) for the kill part only when strace cannot trace here.
 set -uo pipefail
-replay=$1
-work=$(mktemp -d "$2/linked_owners.XXXXXX") || exit 1
-cd "$work" || exit 1
-# LeakSanitizer cannot run under ptrace; the leak checks run in the other tests.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-  echo "linked_owners: $* (files kept in $work)"
-  exit 1
-}
+. "$(dirname "$0")/ownership_lib.sh"
+ownership_setup linked_owners "$1" "$2"
 
 mkdir shared one two
 for dir in one two; do
@@ -29,18 +21,11 @@ for dir in one two; do
   ln -s ../shared/TAVIQ2.DAT $dir/TAVIQ2.DAT
 done
 
-# new_game NAME N: the script of a new game of n = N + 2, difficulty 1, named NAME, left with
-# Esc; its first frame goes to first.png.
-new_game() {
-  printf 'snap first.png\nkey Enter\nwait\nkey %s Down Right Enter\nwait\ntype %s\nkey Enter\nwait\nkey Esc\nwait\n' \
-    "$(printf 'Right %.0s' $(seq "$2"))" "$1"
-}
-new_game Ann 1 >ann.script
-new_game Bob 2 >bob.script
-new_game Cid 3 >cid.script
+new_game Ann 1 "snap first.png" >ann.script
+new_game Bob 2 "snap first.png" >bob.script
+new_game Cid 3 "snap first.png" >cid.script
 printf 'snap first.png\nwait\n' >start.script
-printf 'key Down Down Enter\nwait\nkey Enter\nwait\nkey Esc\nwait\n' >clean.script
-printf 'key Down Enter\nwait\nkey Down Enter\nwait\nkey 8\nwait\nadvance 5\nkey Esc\nwait\n' >continue.script
+write_clean_and_continue
 
 # The first frames of a copy that owns the games (the title) and of one that does not.
 ( cd one && "$replay" ../start.script >/dev/null && mv first.png ../title.png ) ||
@@ -48,14 +33,6 @@ printf 'key Down Enter\nwait\nkey Down Enter\nwait\nkey 8\nwait\nadvance 5\nkey 
 ( cd one && flock -n ../shared/TAVIQ.LCK "$replay" ../start.script >/dev/null; mv first.png ../in_use.png ) ||
   fail "the in-use notice was not shown"
 ! cmp -s title.png in_use.png || fail "a copy was not kept off by the lock in the shared directory"
-
-saved_names() {
-  local k
-  for (( k = 0; k < $(stat -c %s shared/TAVIQ1.DAT) / 58; k++ )); do
-    dd if=shared/TAVIQ1.DAT bs=1 skip=$(( k * 58 + 2 )) count=3 status=none
-    echo
-  done
-}
 
 refused=0
 for round in $(seq 20); do
@@ -77,7 +54,7 @@ for round in $(seq 20); do
     fi
   done
   [ -n "$expected" ] || fail "round $round: neither copy saved its game"
-  got=$(saved_names | sort)
+  got=$(saved_names shared/TAVIQ1.DAT | sort)
   [ "$got" = "$(printf %s "$expected" | sort)" ] || fail "round $round: saved '$got', not '$expected'"
   [ "$(stat -c %s shared/TAVIQ2.DAT)" = $(( $(stat -c %s shared/TAVIQ1.DAT) / 58 * 1536 )) ] ||
     fail "round $round: the cube file does not hold one cube per game"

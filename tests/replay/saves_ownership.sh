@@ -9,41 +9,15 @@
 #   those of the run that was not killed. The killed copy's lock does not stop that next start.
 # Exits 77 (skipped) for the kill part only when strace cannot trace here.
 set -uo pipefail
-replay=$1
-work=$(mktemp -d "$2/saves_ownership.XXXXXX") || exit 1
-cd "$work" || exit 1
-# LeakSanitizer cannot run under ptrace; the leak checks run in the other tests.
-export ASAN_OPTIONS=detect_leaks=0
+. "$(dirname "$0")/ownership_lib.sh"
+ownership_setup saves_ownership "$1" "$2"
 
-fail() {
-  echo "saves_ownership: $* (files kept in $work)"
-  exit 1
-}
-
-# new_game NAME N: the script of a new game of n = N + 2 (Right pressed N times), difficulty 1,
-# named NAME, left with Esc.
-new_game() {
-  printf 'key Enter\nwait\nkey %s Down Right Enter\nwait\ntype %s\nkey Enter\nwait\nkey Esc\nwait\n' \
-    "$(printf 'Right %.0s' $(seq "$2"))" "$1"
-}
 new_game Ann 1 >ann.script
 new_game Bob 2 >bob.script
 new_game Cid 3 >cid.script
-# Deletes the first game.
-printf 'key Down Down Enter\nwait\nkey Enter\nwait\nkey Esc\nwait\n' >clean.script
-# Continues the second game, turns a layer, plays on for 5 s and leaves with Esc.
-printf 'key Down Enter\nwait\nkey Down Enter\nwait\nkey 8\nwait\nadvance 5\nkey Esc\nwait\n' >continue.script
+write_clean_and_continue
 # Starts and stops at the title.
 printf 'wait\n' >start.script
-
-# The names of the games saved, one a line.
-saved_names() {
-  local k
-  for (( k = 0; k < $(stat -c %s TAVIQ1.DAT) / 58; k++ )); do
-    dd if=TAVIQ1.DAT bs=1 skip=$(( k * 58 + 2 )) count=3 status=none
-    echo
-  done
-}
 
 for round in $(seq 10); do
   rm -f TAVIQ1.DAT TAVIQ2.DAT
@@ -57,7 +31,7 @@ for round in $(seq 10); do
   if [ $ann = 0 ] && ! grep -q box ann.log; then expected+="Ann"$'\n'; fi
   if [ $bob = 0 ] && ! grep -q box bob.log; then expected+="Bob"$'\n'; fi
   [ -n "$expected" ] || fail "round $round: neither copy saved its game"
-  got=$(saved_names | sort)
+  got=$(saved_names TAVIQ1.DAT | sort)
   [ "$got" = "$(printf %s "$expected" | sort)" ] || fail "round $round: saved '$got', not '$expected'"
   [ "$(stat -c %s TAVIQ2.DAT)" = $(( $(stat -c %s TAVIQ1.DAT) / 58 * 1536 )) ] ||
     fail "round $round: the cube file does not hold one cube per game"
