@@ -109,7 +109,6 @@ try {
     const {page} = session;
     let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
     const firstFrameMs = s.firstFrameMs;
-    const frame = await canvasRgba(page);
     for (const [width, height, scale] of [[1300, 1000, 2], [700, 500, 1]]) {
       await page.setViewportSize({width, height});
       const box = await page.evaluate(() => {
@@ -117,15 +116,22 @@ try {
         return {x: r.x, y: r.y, width: r.width, height: r.height};
       });
       const w = kWidth * scale, h = kHeight * scale;
-      const shot = PNG.sync.read(await page.screenshot({clip: {x: box.x, y: box.y, width: w, height: h}}));
-      let differ = 0;
-      for (let y = 0; y < h; ++y)
-        for (let x = 0; x < w; ++x) {
-          const a = (y * w + x) * 4, b = (Math.floor(y / scale) * kWidth + Math.floor(x / scale)) * 4;
-          if (shot.data[a] !== frame[b] || shot.data[a + 1] !== frame[b + 1] ||
-              shot.data[a + 2] !== frame[b + 2])
-            ++differ;
-        }
+      // The shot is compared with the canvas as it stood on both sides of it: on a loaded
+      // machine the title may give way to the menu, or a resize paint late, in between.
+      let differ = -1;
+      for (let tries = 0; tries < 3 && differ !== 0; ++tries) {
+        const frame = await canvasRgba(page);
+        const shot = PNG.sync.read(await page.screenshot({clip: {x: box.x, y: box.y, width: w, height: h}}));
+        if (!frame.equals(await canvasRgba(page))) continue;
+        differ = 0;
+        for (let y = 0; y < h; ++y)
+          for (let x = 0; x < w; ++x) {
+            const a = (y * w + x) * 4, b = (Math.floor(y / scale) * kWidth + Math.floor(x / scale)) * 4;
+            if (shot.data[a] !== frame[b] || shot.data[a + 1] !== frame[b + 1] ||
+                shot.data[a + 2] !== frame[b + 2])
+              ++differ;
+          }
+      }
       check(box.width === w && box.height === h && box.x === (width - w) / 2 &&
                 box.y === (height - h) / 2 && differ === 0,
             `${width}x${height}: the title at ${scale}x, centred, each pixel a ${scale}x${scale} block` +

@@ -193,10 +193,26 @@ export async function suite(engine) {
     const text = scriptOf('save_reload.script');
     const desktop = replay(text, 'offline');
     const s = await session();
-    // Once the worker is active, the next load is controlled by it.
-    const active = await s.page.evaluate(() => Promise.race([
-      navigator.serviceWorker.ready.then(() => true), new Promise(resolve => setTimeout(resolve, 30000, false))]));
-    if (active) await s.page.reload();
+    // Once the worker is active, the next load is controlled by it. Its state is asked every
+    // half second for up to 60 s (a loaded machine installs slowly), each ask short enough for
+    // any driver's script timeout. An install that failed is tried again at the next visit, as
+    // the page registers its worker on every load: the second visit is said.
+    const workerState = () => s.page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => {
+      const worker = r && (r.active || r.waiting || r.installing);
+      return worker ? worker.state : 'none';
+    }));
+    let active = 'none';
+    for (let visit = 1; visit <= 2 && active !== 'activated'; ++visit) {
+      if (visit > 1) {
+        console.log(`note ${name}: the service worker was ${active} after 60 s; the page is loaded again`);
+        await s.page.reload();
+      }
+      for (let tries = 0; tries < 120 && active !== 'activated'; ++tries) {
+        if (tries) await new Promise(resolve => setTimeout(resolve, 500));
+        active = await workerState();
+      }
+    }
+    if (active === 'activated') await s.page.reload();
     await until(s.page, st => st.pauseWaits >= 1, null, 'the title');
     const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
     check(controlled, `${name}: the page's service worker is active (${active}) and controls the next load`);

@@ -57,6 +57,8 @@ export async function launch() {
           new http.Executor(new http.HttpClient(server)),
           {'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']}});
       sessions.add(driver);
+      // The suite bounds its own waits; the driver's 30 s default would cut a slow one short.
+      await driver.manage().setTimeouts({script: 120000});
       // The window's size is its outer size: the viewport is set from what the page sees.
       const fit = async () => {
         await driver.manage().window().setRect(viewport);
