@@ -13,8 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Generous: the title alone stands 8 s, and a ThreadSanitizer build starts slowly.
-constexpr auto kScreenTimeout = 60s;
 constexpr auto kPollInterval = 50ms;
 
 // A replay key name as the X keysym name of the same key, modifiers kept ("alt+Enter" is

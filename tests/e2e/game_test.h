@@ -22,6 +22,9 @@
 namespace riddle::e2e {
 
 inline constexpr char kWindowTitle[] = "3 Geometric Twisting Riddle";
+// How long a window or a screen is waited for. Generous: the title alone stands 8 s, and a
+// ThreadSanitizer build starts slowly.
+inline constexpr std::chrono::seconds kScreenTimeout{60};
 
 // Keys are named as in riddle-replay scripts ("Enter", "Esc", "Up", "8", "alt+Enter"), so that
 // one list drives both the real program and a replay of the same flow.

@@ -94,11 +94,13 @@ XClient::~XClient() {
 }
 
 std::optional<Window> XClient::find_window(const std::string& title,
-                                           std::chrono::milliseconds timeout) {
+                                           std::chrono::milliseconds timeout, Window other_than) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
         for (Window window : top_level_windows(display_))
-            if (titled(display_, window, title) && viewable(display_, window)) return window;
+            if (window != other_than && titled(display_, window, title) &&
+                viewable(display_, window))
+                return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;

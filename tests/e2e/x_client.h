@@ -28,8 +28,10 @@ class XClient {
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
 
-    // The first viewable top-level window titled `title`, looked for until `timeout` ends.
-    std::optional<Window> find_window(const std::string& title, std::chrono::milliseconds timeout);
+    // The first viewable top-level window titled `title` other than `other_than`, looked for
+    // until `timeout` ends.
+    std::optional<Window> find_window(const std::string& title, std::chrono::milliseconds timeout,
+                                      Window other_than = 0);
     // True while some window is titled `title`.
     bool has_window(const std::string& title);
 
