@@ -40,8 +40,25 @@ export async function suite(engine) {
   const name = engine.name;
   const skip = (what, why) => console.log(`skip ${name}: ${what} — ${why}`);
 
+  // The state of the page's service worker once it is active, or the state it stayed in for
+  // 60 s. It is asked every half second in short scripts, within any driver's script timeout.
+  async function workerActive(tab) {
+    let state = 'none';
+    for (let tries = 0; tries < 120 && state !== 'activated'; ++tries) {
+      if (tries) await new Promise(resolve => setTimeout(resolve, 500));
+      state = await tab.evaluate(() => navigator.serviceWorker.getRegistration().then(r => {
+        const worker = r && (r.active || r.waiting || r.installing);
+        return worker ? worker.state : 'none';
+      }));
+    }
+    return state;
+  }
+
   // A fresh profile (its own storage) with the test's clock; `open` opens the page in a new tab.
-  async function session({viewport = {width: 800, height: 600}, touch = false} = {}) {
+  // The clock is set, then the page loaded again. With `worker`, the first load's service worker
+  // is let finish its install first: when a reload cuts its start short, WebKitGTK can leave it
+  // installing without ever dispatching its install event.
+  async function session({viewport = {width: 800, height: 600}, touch = false, worker = false} = {}) {
     const profile = await engine.profile({viewport, touch, init: [`(${installClock})()`]});
     const open = async () => {
       const tab = await profile.newTab();
@@ -50,6 +67,7 @@ export async function suite(engine) {
     };
     const s = {profile, open, answers: [], clockTime: kStart, page: await open()};
     s.setClock = time => s.page.evaluate(setClock, time);
+    s.worker = worker ? await workerActive(s.page) : 'not waited for';
     await s.setClock(kStart);
     await s.page.reload();
     return s;
@@ -192,27 +210,9 @@ export async function suite(engine) {
   {
     const text = scriptOf('save_reload.script');
     const desktop = replay(text, 'offline');
-    const s = await session();
-    // Once the worker is active, the next load is controlled by it. Its state is asked every
-    // half second for up to 60 s (a loaded machine installs slowly), each ask short enough for
-    // any driver's script timeout. An install that failed is tried again at the next visit, as
-    // the page registers its worker on every load: the second visit is said.
-    const workerState = () => s.page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => {
-      const worker = r && (r.active || r.waiting || r.installing);
-      return worker ? worker.state : 'none';
-    }));
-    let active = 'none';
-    for (let visit = 1; visit <= 2 && active !== 'activated'; ++visit) {
-      if (visit > 1) {
-        console.log(`note ${name}: the service worker was ${active} after 60 s; the page is loaded again`);
-        await s.page.reload();
-      }
-      for (let tries = 0; tries < 120 && active !== 'activated'; ++tries) {
-        if (tries) await new Promise(resolve => setTimeout(resolve, 500));
-        active = await workerState();
-      }
-    }
-    if (active === 'activated') await s.page.reload();
+    // The worker became active at the first load; the next load is controlled by it.
+    const s = await session({worker: true});
+    const active = s.worker;
     await until(s.page, st => st.pauseWaits >= 1, null, 'the title');
     const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
     check(controlled, `${name}: the page's service worker is active (${active}) and controls the next load`);
