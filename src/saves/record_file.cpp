@@ -14,11 +14,12 @@ namespace riddle {
 
 namespace {
 
-// Makes the last step of a change (the mark's removal beside `file`) durable and lets the
-// platform keep the files once, now that only the two files remain of it: the web page stores
-// them in one transaction, never the stages, second names or the mark.
-FileResult change_done(const std::string& file) {
-    FileResult err = sync_directory(file);
+// The last step of a change: the mark goes, durably, and the platform keeps the files once,
+// now that only the two files remain of it: the web page stores them in one transaction, never
+// the stages, second names or the mark.
+FileResult remove_mark(const std::string& mark) {
+    FileResult err = remove_if_present(mark);
+    if (!err) err = sync_directory(mark);
     if (!err) platform().files_flushed();
     return err;
 }
@@ -39,8 +40,7 @@ FileResult close_commit(const Commit& commit, const std::string& mark) {
     for (const Rename& rename : commit) {
         if (FileResult err = remove_if_present(rename.backup_path)) return err;
     }
-    if (FileResult err = remove_if_present(mark)) return err;
-    return change_done(mark);
+    return remove_mark(mark);
 }
 
 // The renames of a commit whose mark has landed, then the mark's removal.
@@ -100,8 +100,7 @@ FileResult recover(const Commit& commit, const std::string& mark) {
     }
     if (back) return roll_back(commit, files, mark);
     show_notice(12, 9, "The saved games are damaged.  They have been left as they are.", 5000);
-    if (FileResult err = remove_if_present(mark)) return err;
-    return change_done(mark);
+    return remove_mark(mark);
 }
 
 // Where a commit's mark is written: beside the summary file's target, so that every directory
@@ -129,8 +128,7 @@ FileResult settle_mark(const std::string& mark) {
     if (FileResult err = read_mark(text, commit, named)) return err;
     if (named) return commit[0].summed ? recover(commit, mark) : finish(commit, mark);
     // A mark cut short: the renames had not begun, the files are those of before.
-    if (FileResult err = remove_if_present(mark)) return err;
-    return change_done(mark);
+    return remove_mark(mark);
 }
 
 // Best effort after a failure: the failure already reported is the one that counts.

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
-
 #include <map>
 
 #include "saves/clean_up.h"

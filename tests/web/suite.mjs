@@ -33,6 +33,21 @@ const taps = {
   },
 };
 
+// Asks `ask` every `everyMs` until `done` takes its answer or `tries` asks have been made;
+// returns the last answer.
+async function poll(ask, done, tries, everyMs) {
+  let answer;
+  for (let i = 0; i < tries; ++i) {
+    if (i) await new Promise(resolve => setTimeout(resolve, everyMs));
+    answer = await ask();
+    if (done(answer)) break;
+  }
+  return answer;
+}
+// The page's note once it says something (for up to about 5 s).
+const noteOf = tab => poll(() => tab.evaluate(() => document.getElementById('note').textContent),
+                           said => said !== '', 500, 10);
+
 const desktopBytes = dir => ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(
     n => Array.from(fs.readFileSync(path.join(dir, n)))).join('|');
 
@@ -42,17 +57,10 @@ export async function suite(engine) {
 
   // The state of the page's service worker once it is active, or the state it stayed in for
   // 60 s. It is asked every half second in short scripts, within any driver's script timeout.
-  async function workerActive(tab) {
-    let state = 'none';
-    for (let tries = 0; tries < 120 && state !== 'activated'; ++tries) {
-      if (tries) await new Promise(resolve => setTimeout(resolve, 500));
-      state = await tab.evaluate(() => navigator.serviceWorker.getRegistration().then(r => {
-        const worker = r && (r.active || r.waiting || r.installing);
-        return worker ? worker.state : 'none';
-      }));
-    }
-    return state;
-  }
+  const workerActive = tab => poll(() => tab.evaluate(() => navigator.serviceWorker.getRegistration().then(r => {
+    const worker = r && (r.active || r.waiting || r.installing);
+    return worker ? worker.state : 'none';
+  })), state => state === 'activated', 120, 500);
 
   // A fresh profile (its own storage) with the test's clock; `open` opens the page in a new tab.
   // The clock is set, then the page loaded again. With `worker`, the first load's service worker
@@ -103,15 +111,11 @@ export async function suite(engine) {
     await run(s, played, desktop.dir, 'save');
     if (name !== 'chromium') {
       // The note follows the save once the browser has said whether it keeps the storage.
-      let note = null;
-      for (let tries = 0; tries < 50 && note !== true; ++tries) {
-        if (tries) await new Promise(resolve => setTimeout(resolve, 100));
-        note = await s.page.evaluate(() => {
-          const element = document.getElementById('persist-note');
-          return element ? getComputedStyle(element).display !== 'none' && !element.hidden &&
-                               element.getClientRects().length > 0 : 'absent';
-        });
-      }
+      const note = await poll(() => s.page.evaluate(() => {
+        const element = document.getElementById('persist-note');
+        return element ? getComputedStyle(element).display !== 'none' && !element.hidden &&
+                             element.getClientRects().length > 0 : 'absent';
+      }), shown => shown === true, 50, 100);
       check(note === true, `${name}: after a save the note on keeping saved games is shown (${note})`);
     }
     await run(s, `# web: reload${text.split('# web: reload')[1]}`, desktop.dir, 'save and reload');
@@ -171,11 +175,7 @@ export async function suite(engine) {
       });
       await s.page.evaluate(() => { document.getElementById('note').textContent = ''; });
       await s.page.setFiles('#import-files', paths);
-      let said = '';
-      for (let tries = 0; tries < 500 && !said; ++tries) {
-        said = await s.page.evaluate(() => document.getElementById('note').textContent);
-        if (!said) await new Promise(r => setTimeout(r, 10));
-      }
+      const said = await noteOf(s.page);
       check(said === want && await savedBytes(s.page) === before,
             `${name}: import of ${what} is refused and changes nothing (${JSON.stringify(said)})`);
     }
@@ -192,9 +192,7 @@ export async function suite(engine) {
     await run(s, play, desktop, 'two tabs: the first');
     const first = s.page;
     const second = await s.open();
-    let said = '';
-    for (let tries = 0; tries < 500 && !said; ++tries)
-      said = await second.evaluate(() => document.getElementById('note').textContent);
+    const said = await noteOf(second);
     const waited = await second.evaluate(() => ({frames: riddleStatus.frames, dirs: FS.readdir('/')}));
     check(said === 'The saved games are in use in another tab of this browser. This tab starts when that one is closed.' &&
               waited.frames === 0 && !waited.dirs.includes('saves'),
@@ -212,10 +210,9 @@ export async function suite(engine) {
     const desktop = replay(text, 'offline');
     // The worker became active at the first load; the next load is controlled by it.
     const s = await session({worker: true});
-    const active = s.worker;
     await until(s.page, st => st.pauseWaits >= 1, null, 'the title');
     const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
-    check(controlled, `${name}: the page's service worker is active (${active}) and controls the next load`);
+    check(controlled, `${name}: the page's service worker is active (${s.worker}) and controls the next load`);
     if (controlled) {
       serverDown(true);
       try {
