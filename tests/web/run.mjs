@@ -110,16 +110,24 @@ try {
     let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
     const firstFrameMs = s.firstFrameMs;
     for (const [width, height, scale] of [[1300, 1000, 2], [700, 500, 1]]) {
+      const w = kWidth * scale, h = kHeight * scale;
+      // The page lays itself out at the resize event, which comes with the next frame: the box
+      // is read once the picture has its new size (or after 5 s, when the check below fails).
       await page.setViewportSize({width, height});
+      await page.waitForFunction(([cssWidth, cssHeight]) => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return r.width === cssWidth && r.height === cssHeight;
+      }, [w, h], {timeout: 5000}).catch(() => {});
       const box = await page.evaluate(() => {
         const r = document.getElementById('screen').getBoundingClientRect();
         return {x: r.x, y: r.y, width: r.width, height: r.height};
       });
-      const w = kWidth * scale, h = kHeight * scale;
-      // The shot is compared with the canvas as it stood on both sides of it: on a loaded
-      // machine the title may give way to the menu, or a resize paint late, in between.
+      // The shot is compared with the canvas as it stood on both sides of it, taken after two
+      // frames have been presented: on a loaded machine the title may give way to the menu.
       let differ = -1;
       for (let tries = 0; tries < 3 && differ !== 0; ++tries) {
+        await page.evaluate(
+            () => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
         const frame = await canvasRgba(page);
         const shot = PNG.sync.read(await page.screenshot({clip: {x: box.x, y: box.y, width: w, height: h}}));
         if (!frame.equals(await canvasRgba(page))) continue;
@@ -135,7 +143,7 @@ try {
       check(box.width === w && box.height === h && box.x === (width - w) / 2 &&
                 box.y === (height - h) / 2 && differ === 0,
             `${width}x${height}: the title at ${scale}x, centred, each pixel a ${scale}x${scale} block` +
-                (differ ? ` (${differ} pixels differ)` : ''));
+                ` (box ${JSON.stringify(box)}, ${differ} pixels differ)`);
     }
     await page.keyboard.press('Alt+Enter');
     await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5000})
