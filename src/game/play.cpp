@@ -105,6 +105,11 @@ void act_on_key(const std::string& key) {
     }
 }
 
+// Whether the key is a turn or a face step: the moves after which the game in play is kept.
+bool changes_game(const std::string& key) {
+    return key == "9" || key == "7" || key == "4" || key == "6" || key == "8" || key == "2";
+}
+
 void set_up_play_screen() {
     // A cursor kept from a larger earlier game is brought onto the new, smaller face.
     CSX = std::min(CSX, CAT);
@@ -132,6 +137,7 @@ void play_game() {
         }
         act_on_key(CHECK);
         repaint_board();
+        if (NANI != 0 && changes_game(CHECK)) platform().game_changed();
         if (NANI != 0) {
             KANSEI = 0;
             KANSEICHK(KANSEI, CAT);

@@ -61,6 +61,11 @@ class Platform {
     // at the next input wait point; the play loop saves the game as Esc does and goes on.
     virtual void offer_keep(bool scored_game_in_play) { (void)scored_game_in_play; }
 
+    // A turn or a face step of the scored game in play has just been drawn: what the game would
+    // save has changed. A backend that keeps the game in play as it goes (the web page) schedules
+    // its next keep here.
+    virtual void game_changed() {}
+
     // The game says whether the saved-game files are free to be replaced from outside (the web
     // page's import): true on the title and the main menu, where no game is in play and no save
     // runs.
