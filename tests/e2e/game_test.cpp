@@ -34,6 +34,12 @@ std::string x_key_name(std::string_view name) {
 }  // namespace
 
 void GameTest::SetUp() {
+#ifdef RIDDLE_CROSS_PROGRAM
+    // A cross-built program is looked for now, not when the tests were configured.
+    if (!std::filesystem::exists(RIDDLE_CROSS_PROGRAM))
+        GTEST_SKIP() << RIDDLE_CROSS_PROGRAM
+                     << " is not built: scripts/test " RIDDLE_CROSS_STAGE " builds it";
+#endif
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "DISPLAY is not set: the end-to-end tests need an X server "
