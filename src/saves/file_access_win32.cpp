@@ -272,7 +272,7 @@ FileResult sync_directory(const std::string& file) {
     // Windows offers no flush of a directory. Nothing is flushed here: the renames rely on
     // MOVEFILE_WRITE_THROUGH, with which MoveFileExW returns once the rename is on the disk;
     // NTFS journals it, FAT and exFAT promise nothing about the order of two renames should
-    // the power fail between them (the README says so).
+    // the power fail between them (docs/windows.md says so).
     if (const int err = injected_fault(FileStep::SyncDirectory, directory_of(file)))
         return failure(err, kDeviceIoError, "flushing the directory of", file);
     return std::nullopt;

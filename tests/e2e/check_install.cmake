@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Installs the build into a fresh prefix and checks that exactly the files the README's Install
-# section lists land there (its /usr/... lines, with the prefix for /usr): the program, its manual
-# page, desktop entry, icons, AppStream metadata, copyright file and changelog.
-# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DREADME=... -P check_install.cmake
+# Installs the build into a fresh prefix and checks that exactly the files the package's page
+# (docs/debian.md) lists land there (its /usr/... lines, with the prefix for /usr): the program,
+# its manual page, desktop entry, icons, AppStream metadata, copyright file and changelog.
+# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DLIST=... -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -11,13 +11,13 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${result})")
 endif()
 
-file(STRINGS ${README} listed REGEX "^/usr/")
+file(STRINGS ${LIST} listed REGEX "^/usr/")
 list(TRANSFORM listed REPLACE "^/usr/" "")
 list(SORT listed)
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
 if(NOT listed OR NOT installed STREQUAL listed)
-  message(FATAL_ERROR "installed:\n${installed}\nthe README lists:\n${listed}")
+  message(FATAL_ERROR "installed:\n${installed}\n${LIST} lists:\n${listed}")
 endif()
 
 execute_process(COMMAND test -x ${PREFIX}/games/twisting-riddle RESULT_VARIABLE not_executable)

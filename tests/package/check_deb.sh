@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Checks a Debian package of the game: lintian finds no error and no warning; the desktop entry
 # and the AppStream metadata validate (appstreamcli offline: --no-net, so screenshot and home
-# page addresses are not fetched); the package holds exactly the files the README's Install
-# section lists; and the program unpacked from it answers --version with the package's version
+# page addresses are not fetched); the package holds exactly the files that docs/debian.md
+# lists; and the program unpacked from it answers --version with the package's version
 # (a package for another architecture, such as arm64, runs it under qemu-user).
 # Usage: tests/package/check_deb.sh DEB
 set -euo pipefail
@@ -30,9 +30,9 @@ appstreamcli validate --no-net --pedantic "${metainfo[0]}" >"$scratch/appstream"
   fail "appstreamcli: $(cat "$scratch/appstream")"
 
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort >"$scratch/files"
-grep '^/usr/' "$root/README.md" | sort >"$scratch/listed"
-[ -s "$scratch/listed" ] || fail "the README lists no file"
-diff -u "$scratch/listed" "$scratch/files" >&2 || fail "the package's files differ from the README's list"
+grep '^/usr/' "$root/docs/debian.md" | sort >"$scratch/listed"
+[ -s "$scratch/listed" ] || fail "docs/debian.md lists no file"
+diff -u "$scratch/listed" "$scratch/files" >&2 || fail "the package's files differ from the list in docs/debian.md"
 
 version=$(dpkg-deb -f "$deb" Version)
 program=("$scratch/root/usr/games/twisting-riddle")
