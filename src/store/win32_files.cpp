@@ -16,6 +16,9 @@ const int kQuotaExceeded = ENOSPC;
 
 namespace {
 
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
 int errno_of(DWORD error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
@@ -23,7 +26,7 @@ int errno_of(DWORD error) {
             return ENOENT;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-        case ERROR_DISK_QUOTA_EXCEEDED:
+        case kDiskQuotaExceeded:
             return ENOSPC;
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
