@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""powercut.py RIDDLE_REPLAY WORK [--drop-sync PATH[:K]] [--expect-loss] [SCENARIO...]
+
+Power cuts at every point of a scenario, under the weak POSIX model of fs_model.py. A scenario
+lays out saved games (its .setup, run with bash in a fresh directory), then runs riddle-replay
+scripts there under strace. After every call that changes files, every state a power cut may
+leave is laid out anew and the game started there (start.script); the saved games it then
+holds must be those of one of the scenario's outcomes (by default: the setup's, "before", and
+the scenario's whole run's, "after"), and after the last call the last outcome alone.
+
+--drop-sync PATH[:K]: the K-th (first) fsync or fdatasync of the file or directory PATH
+(relative to the scenario's directory: TAVIQ2.NEW, ".") is taken as not made: the program as it
+would be without that flush (it never looks at what a flush did). --expect-loss: succeed when
+some state is not as before or after (and stop at the first). Exits 0 when all is as expected,
+1 otherwise (the scenario's files kept under WORK), 77 when strace cannot trace here."""
+import argparse
+import concurrent.futures
+import dataclasses
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from fs_model import Model
+from syscall_trace import read_trace, run_traced
+from tree_files import canonical, materialise, read_or_empty, snapshot
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAVED_GAMES = ("TAVIQ1.DAT", "TAVIQ2.DAT")
+
+
+@dataclasses.dataclass
+class Scenario:
+    steps: list  # scripts run one after the other, each traced
+    setup: str = None  # lays out the files the steps start from
+    # Each acceptable end: scripts run after the setup, then the next start. None: the setup
+    # alone and all the steps.
+    outcomes: list = None
+
+
+SCENARIOS = {
+    # A new game saved where there were none: both files are made.
+    "first_save": Scenario(steps=["new_game.script"]),
+    # A new game appended to three saved games.
+    "save": Scenario(setup="three_games.setup", steps=["new_game.script"]),
+    # The second of three games continued, turned and saved back over its own record.
+    "continued_save": Scenario(setup="three_games.setup", steps=["continue.script"]),
+    # The second of three games deleted; temporaries of an earlier clean-up were left behind.
+    "clean_up": Scenario(setup="clean_up.setup", steps=["clean_up.script"]),
+}
+
+
+def replay_env():
+    env = dict(os.environ)
+    # LeakSanitizer cannot run under ptrace.
+    env["ASAN_OPTIONS"] = "detect_leaks=0"
+    return env
+
+
+def run_replay(replay, script, cwd):
+    """Runs a script of this folder in `cwd`; the reason it failed, or None."""
+    done = subprocess.run([replay, os.path.join(HERE, script)], cwd=cwd, capture_output=True,
+                          text=True, env=replay_env(), timeout=120)
+    if done.returncode != 0:
+        return f"{script} ended with {done.returncode}: {done.stdout.strip()} {done.stderr.strip()}"
+    boxes = [line for line in done.stdout.splitlines() if line.startswith("box ")]
+    return f"{script}: {boxes[0]}" if boxes else None
+
+
+def saved_games(cwd):
+    return tuple(read_or_empty(os.path.join(cwd, name)) for name in SAVED_GAMES)
+
+
+def readable(text):
+    """A trace line with its escaped strings as text, long ones cut."""
+    def show(m):
+        raw = bytes.fromhex(m.group(0).replace("\\x", ""))
+        shown = raw[:40].decode("latin-1")
+        shown = "".join(c if c.isprintable() else "." for c in shown)
+        return shown + ("..." if len(raw) > 40 else "")
+    return re.sub(r"(?:\\x[0-9a-f]{2})+", show, text.split(" ", 1)[1].strip())
+
+
+class Run:
+    def __init__(self, args, name, scenario):
+        self.replay, self.name, self.scenario = args.replay, name, scenario
+        self.drop = args.drop_sync
+        self.work = tempfile.mkdtemp(prefix=f"{name}.", dir=args.work)
+
+    def fail(self, message):
+        raise RuntimeError(f"{self.name}: {message} (files kept in {self.work})")
+
+    def fresh(self, name):
+        """A copy of the setup's tree."""
+        path = os.path.join(self.work, name)
+        shutil.copytree(os.path.join(self.work, "setup"), path, symlinks=True)
+        return path
+
+    def lay_out(self):
+        setup = os.path.join(self.work, "setup")
+        os.mkdir(setup)
+        if self.scenario.setup:
+            env = dict(replay_env(), RIDDLE_REPLAY=self.replay, CRASH_TESTS=HERE)
+            done = subprocess.run(["bash", "-e", os.path.join(HERE, self.scenario.setup)],
+                                  cwd=setup, env=env, capture_output=True, text=True)
+            if done.returncode != 0:
+                self.fail(f"{self.scenario.setup} failed: {done.stderr.strip()}")
+
+    def outcomes(self):
+        """The saved games of each acceptable end, the last one last."""
+        ends = self.scenario.outcomes or [[], self.scenario.steps]
+        found = []
+        for i, scripts in enumerate(ends):
+            cwd = self.fresh(f"outcome{i}")
+            for script in scripts + ["start.script"]:
+                if (failure := run_replay(self.replay, script, cwd)):
+                    self.fail(failure)
+            found.append(saved_games(cwd))
+        if len(set(found)) < len(found):
+            self.fail("two of its outcomes hold the same saved games")
+        return found
+
+    def crash_states(self):
+        """{canonical state: (state, how, at the end)} over every point of the traced steps."""
+        traced = self.fresh("traced")
+        tree = snapshot(traced)
+        self.directories = tree[0]
+        model = Model(traced, tree, self.drop)
+        states = {}
+
+        def collect(where, final=False):
+            for state, how in model.crash_states():
+                key = canonical(state)
+                if key not in states:
+                    states[key] = [state, f"{where}: {how}", final]
+                elif final:
+                    states[key][2] = True
+
+        collect("before the first call")
+        points = 0
+        for i, script in enumerate(self.scenario.steps):
+            log = os.path.join(self.work, f"trace{i}.log")
+            status = run_traced([self.replay, os.path.join(HERE, script)], traced, log,
+                                replay_env())
+            if status != 0:
+                self.fail(f"{script} ended with {status} under strace")
+            for call in read_trace(log):
+                if model.step(call):
+                    points += 1
+                    collect(f"{script}, after {readable(call.text)}")
+        collect("at the end", final=True)
+        if self.drop and not model.dropped:
+            self.fail(f"no flush {self.drop[1]} of {self.drop[0]} to leave out")
+        return states, points
+
+    def check(self, state, slot):
+        """The saved games the next start finds in `state`, or why it failed."""
+        root = os.path.join(self.work, f"state{slot}")
+        shutil.rmtree(root, ignore_errors=True)
+        materialise(state, self.directories, root)
+        failure = run_replay(self.replay, "start.script", root)
+        return failure, saved_games(root)
+
+
+def verdict(outcomes, failure, games, final):
+    """Why the saved games the start found are not acceptable, or None."""
+    if failure:
+        return failure
+    if games == outcomes[-1] or (games in outcomes and not final):
+        return None
+    if games in outcomes:
+        return f"the start found outcome {outcomes.index(games)} after the run had ended"
+    return "the start found neither outcome"
+
+
+def run_scenario(args, name):
+    """Returns (distinct states, states lost, report lines)."""
+    run = Run(args, name, SCENARIOS[name])
+    run.lay_out()
+    outcomes = run.outcomes()
+    states, points = run.crash_states()
+    lost = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        checks = {key: pool.submit(run.check, value[0], slot)
+                  for slot, (key, value) in enumerate(states.items())}
+        for key, check in checks.items():
+            _, how, final = states[key]
+            if (why := verdict(outcomes, *check.result(), final)):
+                lost.append(f"  {how}\n    -> {why}")
+                if args.expect_loss:
+                    pool.shutdown(cancel_futures=True)
+                    break
+    lines = [f"{name}: {points} points, {len(states)} distinct states, "
+             f"{len(lost)} not as before or after"] + lost[:8]
+    if not lost:
+        shutil.rmtree(run.work)
+    return len(lost), lines
+
+
+def drop_sync(text):
+    path, _, k = text.rpartition(":") if ":" in text else (text, "", "1")
+    return os.path.normpath(path), int(k)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[1])
+    parser.add_argument("replay")
+    parser.add_argument("work")
+    parser.add_argument("scenarios", nargs="*", help=", ".join(SCENARIOS) + " (all)")
+    parser.add_argument("--drop-sync", type=drop_sync)
+    parser.add_argument("--expect-loss", action="store_true")
+    parser.add_argument("--jobs", type=int, default=2)
+    args = parser.parse_intermixed_args()
+    unknown = [name for name in args.scenarios if name not in SCENARIOS]
+    if unknown:
+        parser.error(f"no scenario {', '.join(unknown)}")
+    probe = subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True)
+    if probe.returncode != 0:
+        print("strace cannot trace here")
+        return 77
+    args.replay = os.path.abspath(args.replay)
+    os.makedirs(args.work, exist_ok=True)
+    total_lost = 0
+    try:
+        for name in args.scenarios or SCENARIOS:
+            lost, lines = run_scenario(args, name)
+            total_lost += lost
+            print("\n".join(lines), flush=True)
+    except RuntimeError as error:
+        print(error)
+        return 1
+    if args.expect_loss:
+        return 0 if total_lost else 1
+    return 1 if total_lost else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
