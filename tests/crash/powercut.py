@@ -24,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-from fs_model import Model
+from fs_model import Model, Unmodelled
 from syscall_trace import read_trace, run_traced
 from tree_files import canonical, materialise, read_or_empty, snapshot
 
@@ -36,8 +36,8 @@ SAVED_GAMES = ("TAVIQ1.DAT", "TAVIQ2.DAT")
 class Scenario:
     steps: list  # scripts run one after the other, each traced
     setup: str = None  # lays out the files the steps start from
-    # Each acceptable end: scripts run after the setup, then the next start. None: the setup
-    # alone and all the steps.
+    # Each acceptable end, the one after the whole run last: (setup, scripts) run in a new
+    # directory, then the next start. None: the scenario's setup alone, then with all its steps.
     outcomes: list = None
 
 
@@ -50,6 +50,10 @@ SCENARIOS = {
     "continued_save": Scenario(setup="three_games.setup", steps=["continue.script"]),
     # The second of three games deleted; temporaries of an earlier clean-up were left behind.
     "clean_up": Scenario(setup="clean_up.setup", steps=["clean_up.script"]),
+    # The start after a clean-up killed in its commit finishes the commit.
+    "settle": Scenario(setup="killed_clean_up.setup", steps=["start.script"],
+                       outcomes=[("three_games.setup", []),
+                                 ("three_games.setup", ["clean_up.script"])]),
 }
 
 
@@ -60,11 +64,19 @@ def replay_env():
     return env
 
 
+def ending_status(script):
+    """The status a script of this folder ends riddle-replay with: a script whose last command
+    is `kill` ends it as SIGKILL would (137), leaving what the game wrote as it went."""
+    with open(os.path.join(HERE, script), encoding="utf-8") as lines:
+        commands = [line.strip() for line in lines if line.strip() and not line.startswith("#")]
+    return 137 if commands and commands[-1] == "kill" else 0
+
+
 def run_replay(replay, script, cwd):
     """Runs a script of this folder in `cwd`; the reason it failed, or None."""
     done = subprocess.run([replay, os.path.join(HERE, script)], cwd=cwd, capture_output=True,
                           text=True, env=replay_env(), timeout=120)
-    if done.returncode != 0:
+    if done.returncode != ending_status(script):
         return f"{script} ended with {done.returncode}: {done.stdout.strip()} {done.stderr.strip()}"
     boxes = [line for line in done.stdout.splitlines() if line.startswith("box ")]
     return f"{script}: {boxes[0]}" if boxes else None
@@ -93,28 +105,25 @@ class Run:
     def fail(self, message):
         raise RuntimeError(f"{self.name}: {message} (files kept in {self.work})")
 
-    def fresh(self, name):
-        """A copy of the setup's tree."""
+    def lay_out(self, name, setup):
+        """A new directory `name` laid out by `setup` (None: left empty)."""
         path = os.path.join(self.work, name)
-        shutil.copytree(os.path.join(self.work, "setup"), path, symlinks=True)
-        return path
-
-    def lay_out(self):
-        setup = os.path.join(self.work, "setup")
-        os.mkdir(setup)
-        if self.scenario.setup:
+        os.mkdir(path)
+        if setup:
             env = dict(replay_env(), RIDDLE_REPLAY=self.replay, CRASH_TESTS=HERE)
-            done = subprocess.run(["bash", "-e", os.path.join(HERE, self.scenario.setup)],
-                                  cwd=setup, env=env, capture_output=True, text=True)
+            done = subprocess.run(["bash", "-e", os.path.join(HERE, setup)], cwd=path, env=env,
+                                  capture_output=True, text=True)
             if done.returncode != 0:
-                self.fail(f"{self.scenario.setup} failed: {done.stderr.strip()}")
+                self.fail(f"{setup} failed: {done.stderr.strip()}")
+        return path
 
     def outcomes(self):
         """The saved games of each acceptable end, the last one last."""
-        ends = self.scenario.outcomes or [[], self.scenario.steps]
+        setup = self.scenario.setup
+        ends = self.scenario.outcomes or [(setup, []), (setup, self.scenario.steps)]
         found = []
-        for i, scripts in enumerate(ends):
-            cwd = self.fresh(f"outcome{i}")
+        for i, (setup, scripts) in enumerate(ends):
+            cwd = self.lay_out(f"outcome{i}", setup)
             for script in scripts + ["start.script"]:
                 if (failure := run_replay(self.replay, script, cwd)):
                     self.fail(failure)
@@ -125,7 +134,7 @@ class Run:
 
     def crash_states(self):
         """{canonical state: (state, how, at the end)} over every point of the traced steps."""
-        traced = self.fresh("traced")
+        traced = self.lay_out("traced", self.scenario.setup)
         tree = snapshot(traced)
         self.directories = tree[0]
         model = Model(traced, tree, self.drop)
@@ -145,7 +154,7 @@ class Run:
             log = os.path.join(self.work, f"trace{i}.log")
             status = run_traced([self.replay, os.path.join(HERE, script)], traced, log,
                                 replay_env())
-            if status != 0:
+            if status != ending_status(script):
                 self.fail(f"{script} ended with {status} under strace")
             for call in read_trace(log):
                 if model.step(call):
@@ -179,7 +188,6 @@ def verdict(outcomes, failure, games, final):
 def run_scenario(args, name):
     """Returns (distinct states, states lost, report lines)."""
     run = Run(args, name, SCENARIOS[name])
-    run.lay_out()
     outcomes = run.outcomes()
     states, points = run.crash_states()
     lost = []
@@ -229,7 +237,7 @@ def main():
             lost, lines = run_scenario(args, name)
             total_lost += lost
             print("\n".join(lines), flush=True)
-    except RuntimeError as error:
+    except (RuntimeError, Unmodelled) as error:
         print(error)
         return 1
     if args.expect_loss:
