@@ -165,10 +165,10 @@ class Run:
             self.fail(f"no flush {self.drop[1]} of {self.drop[0]} to leave out")
         return states, points
 
-    def check(self, state, slot):
-        """The saved games the next start finds in `state`, or why it failed."""
-        root = os.path.join(self.work, f"state{slot}")
-        shutil.rmtree(root, ignore_errors=True)
+    def check(self, state, number):
+        """The saved games the next start finds in `state`, or why it failed. The state is laid
+        out in its own directory, kept for a look when the scenario fails."""
+        root = os.path.join(self.work, f"state{number}")
         materialise(state, self.directories, root)
         failure = run_replay(self.replay, "start.script", root)
         return failure, saved_games(root)
@@ -192,12 +192,11 @@ def run_scenario(args, name):
     states, points = run.crash_states()
     lost = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        checks = {key: pool.submit(run.check, value[0], slot)
-                  for slot, (key, value) in enumerate(states.items())}
-        for key, check in checks.items():
-            _, how, final = states[key]
+        checks = [pool.submit(run.check, state, number)
+                  for number, (state, _, _) in enumerate(states.values())]
+        for number, (check, (_, how, final)) in enumerate(zip(checks, states.values())):
             if (why := verdict(outcomes, *check.result(), final)):
-                lost.append(f"  {how}\n    -> {why}")
+                lost.append(f"  {how}\n    -> {why} (state{number})")
                 if args.expect_loss:
                     pool.shutdown(cancel_futures=True)
                     break
