@@ -7,7 +7,8 @@ lays out saved games (its .setup, run with bash in a fresh directory), then runs
 scripts there under strace. After every call that changes files, every state a power cut may
 leave is laid out anew and the game started there (start.script); the saved games it then
 holds must be those of one of the scenario's outcomes (by default: the setup's, "before", and
-the scenario's whole run's, "after"), and after the last call the last outcome alone.
+the scenario's whole run's, "after"), and after the last call the last outcome alone. A script
+whose last command is `kill` ends riddle-replay as a killed program ends, leaving what it wrote.
 
 --drop-sync PATH[:K]: the K-th (first) fsync or fdatasync of the file or directory PATH
 (relative to the scenario's directory: TAVIQ2.NEW, ".") is taken as not made: the program as it
@@ -182,11 +183,11 @@ def verdict(outcomes, failure, games, final):
         return None
     if games in outcomes:
         return f"the start found outcome {outcomes.index(games)} after the run had ended"
-    return "the start found neither outcome"
+    return "the start found the saved games of no outcome"
 
 
 def run_scenario(args, name):
-    """Returns (distinct states, states lost, report lines)."""
+    """Returns (states lost, report lines)."""
     run = Run(args, name, SCENARIOS[name])
     outcomes = run.outcomes()
     states, points = run.crash_states()
@@ -201,7 +202,8 @@ def run_scenario(args, name):
                     pool.shutdown(cancel_futures=True)
                     break
     lines = [f"{name}: {points} points, {len(states)} distinct states, "
-             f"{len(lost)} not as before or after"] + lost[:8]
+             f"{len(lost)} not as before or after"] + lost[:8] + (
+                 [f"  ... and {len(lost) - 8} more"] if len(lost) > 8 else [])
     if not lost:
         shutil.rmtree(run.work)
     return len(lost), lines
