@@ -139,11 +139,11 @@ class Model:
     """The tree under `root` as the traced program changed it: `tree` is the setup's
     (directories, {directory: {name: entry}}, {inode: bytes}) as snapshot() reads it."""
 
-    def __init__(self, root, tree, dropped=None):
+    def __init__(self, root, tree, drop=None):
         self.root = os.path.realpath(root)
-        # (path, k): the k-th flush of that file or directory is left out, as if the program
-        # did not make it; `dropped` tells whether it was.
-        self.drop, self.dropped, self.flushes = dropped, False, {}
+        # (node, k): the k-th flush of that node (node_of) is left out, as if the program did
+        # not make it; `dropped` tells whether it was.
+        self.drop, self.dropped, self.flushes = drop, False, {}
         directories, names, contents = tree
         self.directories = {d: Directory(names.get(d, {})) for d in directories}
         self.inodes = {ino: Inode(data) for ino, data in contents.items()}
@@ -178,6 +178,16 @@ class Model:
 
     def descriptor(self, arg):
         return self.descriptors.get(annotated(arg)[0])
+
+    def node_of(self, path):
+        """("file", inode) of the file `path` (relative to the root) names now, or ("directory",
+        path) for a directory; None for neither."""
+        path = os.path.normpath(path)
+        if path in self.directories:
+            return ("directory", path)
+        entry = self.directories.get(os.path.dirname(path) or ".", Directory({})).names.get(
+            os.path.basename(path))
+        return entry if entry and entry[0] == "file" else None
 
     # Calls ---------------------------------------------------------------------------------
 
@@ -283,9 +293,9 @@ class Model:
         target = self.descriptor(args[0])
         if call.result < 0 or not target:
             return False
-        path = os.path.relpath(annotated(args[0])[1], self.root)
-        self.flushes[path] = self.flushes.get(path, 0) + 1
-        if self.drop == (path, self.flushes[path]):
+        node = target[:2]
+        self.flushes[node] = self.flushes.get(node, 0) + 1
+        if self.drop == (node, self.flushes[node]):
             self.dropped = True
             return False
         if target[0] == "file":

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""powercut.py RIDDLE_REPLAY WORK [--drop-sync PATH[:K]] [--expect-loss] [SCENARIO...]
+"""powercut.py RIDDLE_REPLAY WORK [--drop-sync NAME[:K]] [--expect-loss] [SCENARIO...]
 
 Power cuts at every point of a scenario, under the weak POSIX model of fs_model.py. A scenario
 lays out saved games (its .setup, run with bash in a fresh directory), then runs riddle-replay
@@ -10,9 +10,11 @@ holds must be those of one of the scenario's outcomes (by default: the setup's, 
 the scenario's whole run's, "after"), and after the last call the last outcome alone. A script
 whose last command is `kill` ends riddle-replay as a killed program ends, leaving what it wrote.
 
---drop-sync PATH[:K]: the K-th (first) fsync or fdatasync of the file or directory PATH
-(relative to the scenario's directory: TAVIQ2.NEW, ".") is taken as not made: the program as it
-would be without that flush (it never looks at what a flush did). --expect-loss: succeed when
+--drop-sync NAME[:K]: the K-th (first) fsync or fdatasync of the file that NAME (relative to the
+scenario's directory) holds at the end of the run, or of the directory NAME ("."), is taken as
+not made: the program as it would be without that flush (it never looks at what a flush did).
+TAVIQ2.DAT:1 is the flush of the cube file's stage, whatever the stage's name. --expect-loss:
+succeed when
 some state is not as before or after (and stop at the first). Exits 0 when all is as expected,
 1 otherwise (the scenario's files kept under WORK), 77 when strace cannot trace here."""
 import argparse
@@ -133,12 +135,37 @@ class Run:
             self.fail("two of its outcomes hold the same saved games")
         return found
 
+    def run_steps(self, traced):
+        """Runs the steps in `traced` under strace: (script, trace file) for each."""
+        traces = []
+        for i, script in enumerate(self.scenario.steps):
+            traces.append((script, os.path.join(self.work, f"trace{i}.log")))
+            status = run_traced([self.replay, os.path.join(HERE, script)], traced,
+                                traces[-1][1], replay_env())
+            if status != ending_status(script):
+                self.fail(f"{script} ended with {status} under strace")
+        return traces
+
+    def flush_left_out(self, traced, tree, traces):
+        """The model's form of --drop-sync: the calls are followed once through to learn which
+        file the name holds at the end."""
+        if not self.drop:
+            return None
+        ending = Model(traced, tree)
+        for _, log in traces:
+            for call in read_trace(log):
+                ending.step(call)
+        if not (node := ending.node_of(self.drop[0])):
+            self.fail(f"no file or directory {self.drop[0]} at the end")
+        return node[:2], self.drop[1]
+
     def crash_states(self):
         """{canonical state: (state, how, at the end)} over every point of the traced steps."""
         traced = self.lay_out("traced", self.scenario.setup)
         tree = snapshot(traced)
         self.directories = tree[0]
-        model = Model(traced, tree, self.drop)
+        traces = self.run_steps(traced)
+        model = Model(traced, tree, self.flush_left_out(traced, tree, traces))
         states = {}
 
         def collect(where, final=False):
@@ -151,12 +178,7 @@ class Run:
 
         collect("before the first call")
         points = 0
-        for i, script in enumerate(self.scenario.steps):
-            log = os.path.join(self.work, f"trace{i}.log")
-            status = run_traced([self.replay, os.path.join(HERE, script)], traced, log,
-                                replay_env())
-            if status != ending_status(script):
-                self.fail(f"{script} ended with {status} under strace")
+        for script, log in traces:
             for call in read_trace(log):
                 if model.step(call):
                     points += 1
@@ -211,7 +233,7 @@ def run_scenario(args, name):
 
 def drop_sync(text):
     path, _, k = text.rpartition(":") if ":" in text else (text, "", "1")
-    return os.path.normpath(path), int(k)
+    return path, int(k)
 
 
 def main():
