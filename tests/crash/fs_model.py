@@ -141,9 +141,10 @@ class Model:
 
     def __init__(self, root, tree, drop=None):
         self.root = os.path.realpath(root)
-        # (node, k): the k-th flush of that node (node_of) is left out, as if the program did
-        # not make it; `dropped` tells whether it was.
-        self.drop, self.dropped, self.flushes = drop, False, {}
+        # (name, node, k): the k-th flush of a file or directory while `name` names it, or of
+        # `node` (node_of), is left out, as if the program did not make it; `dropped` tells
+        # whether it was.
+        self.drop, self.dropped, self.flushes = drop, False, 0
         directories, names, contents = tree
         self.directories = {d: Directory(names.get(d, {})) for d in directories}
         self.inodes = {ino: Inode(data) for ino, data in contents.items()}
@@ -293,11 +294,11 @@ class Model:
         target = self.descriptor(args[0])
         if call.result < 0 or not target:
             return False
-        node = target[:2]
-        self.flushes[node] = self.flushes.get(node, 0) + 1
-        if self.drop == (node, self.flushes[node]):
-            self.dropped = True
-            return False
+        if self.drop and target[:2] in (self.drop[1], self.node_of(self.drop[0])):
+            self.flushes += 1
+            if self.flushes == self.drop[2]:
+                self.dropped = True
+                return False
         if target[0] == "file":
             self.inodes[target[1]].flush()
         else:

@@ -99,7 +99,7 @@ class ModelTest(unittest.TestCase):
         calls = [opened(3, "N"), flushed(3, f"{ROOT}/N"), renamed("N", "A"),
                  directory_opened(4), flushed(4, ROOT)]
         self.assertEqual(self.files(self.model_after(*calls)), {(("A", b""),)})
-        dropped = self.model_after(*calls, drop=(("directory", "."), 1))
+        dropped = self.model_after(*calls, drop=(".", None, 1))
         self.assertEqual(len(self.files(dropped)), 3)
         self.assertTrue(dropped.dropped)
 

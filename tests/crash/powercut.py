@@ -10,11 +10,11 @@ holds must be those of one of the scenario's outcomes (by default: the setup's, 
 the scenario's whole run's, "after"), and after the last call the last outcome alone. A script
 whose last command is `kill` ends riddle-replay as a killed program ends, leaving what it wrote.
 
---drop-sync NAME[:K]: the K-th (first) fsync or fdatasync of the file that NAME (relative to the
-scenario's directory) holds at the end of the run, or of the directory NAME ("."), is taken as
-not made: the program as it would be without that flush (it never looks at what a flush did).
-TAVIQ2.DAT:1 is the flush of the cube file's stage, whatever the stage's name. --expect-loss:
-succeed when
+--drop-sync NAME[:K]: the K-th (first) fsync or fdatasync of a file or directory while NAME
+(relative to the scenario's directory: TAVIQ.CMT, ".") names it, or of the file NAME holds at
+the end of the run, is taken as not made: the program as it would be without that flush (it
+never looks at what a flush did). TAVIQ2.DAT is the cube file's stage, whatever the stage is
+called. --expect-loss: succeed when
 some state is not as before or after (and stop at the first). Exits 0 when all is as expected,
 1 otherwise (the scenario's files kept under WORK), 77 when strace cannot trace here."""
 import argparse
@@ -155,9 +155,7 @@ class Run:
         for _, log in traces:
             for call in read_trace(log):
                 ending.step(call)
-        if not (node := ending.node_of(self.drop[0])):
-            self.fail(f"no file or directory {self.drop[0]} at the end")
-        return node[:2], self.drop[1]
+        return self.drop[0], ending.node_of(self.drop[0]), self.drop[1]
 
     def crash_states(self):
         """{canonical state: (state, how, at the end)} over every point of the traced steps."""
