@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""powercut.py RIDDLE_REPLAY WORK [--drop-sync NAME[:K]] [--expect-loss] [SCENARIO...]
+"""powercut.py RIDDLE_REPLAY WORK [--drop-sync NAME[:K]] [--expect-loss] SCENARIO...
 
 Power cuts at every point of a scenario, under the weak POSIX model of fs_model.py. A scenario
-lays out saved games (its .setup, run with bash in a fresh directory), then runs riddle-replay
-scripts there under strace. After every call that changes files, every state a power cut may
+(NAME.scenario, see read_scenario) lays out saved games (its .setup, run with bash in a fresh
+directory), then runs riddle-replay scripts there under strace. After every call that changes files, every state a power cut may
 leave is laid out anew and the game started there (start.script); the saved games it then
 holds must be those of one of the scenario's outcomes (by default: the setup's, "before", and
 the scenario's whole run's, "after"), and after the last call the last outcome alone. A script
@@ -40,24 +40,33 @@ class Scenario:
     steps: list  # scripts run one after the other, each traced
     setup: str = None  # lays out the files the steps start from
     # Each acceptable end, the one after the whole run last: (setup, scripts) run in a new
-    # directory, then the next start. None: the scenario's setup alone, then with all its steps.
-    outcomes: list = None
+    # directory, then the next start.
+    outcomes: list = dataclasses.field(default_factory=list)
 
 
-SCENARIOS = {
-    # A new game saved where there were none: both files are made.
-    "first_save": Scenario(steps=["new_game.script"]),
-    # A new game appended to three saved games.
-    "save": Scenario(setup="three_games.setup", steps=["new_game.script"]),
-    # The second of three games continued, turned and saved back over its own record.
-    "continued_save": Scenario(setup="three_games.setup", steps=["continue.script"]),
-    # The second of three games deleted; temporaries of an earlier clean-up were left behind.
-    "clean_up": Scenario(setup="clean_up.setup", steps=["clean_up.script"]),
-    # The start after a clean-up killed in its commit finishes the commit.
-    "settle": Scenario(setup="killed_clean_up.setup", steps=["start.script"],
-                       outcomes=[("three_games.setup", []),
-                                 ("three_games.setup", ["clean_up.script"])]),
-}
+def read_scenario(name):
+    """The scenario NAME.scenario of this folder: lines "setup FILE", "steps SCRIPT...", and
+    "outcome SETUP SCRIPT..." for each acceptable end ("-": no setup). Without outcome lines:
+    the setup alone ("before") and the setup with all the steps ("after")."""
+    scenario = Scenario(steps=[])
+    with open(os.path.join(HERE, name + ".scenario"), encoding="utf-8") as lines:
+        for line in lines:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            if words[0] == "setup" and len(words) == 2:
+                scenario.setup = words[1]
+            elif words[0] == "steps" and len(words) > 1:
+                scenario.steps = words[1:]
+            elif words[0] == "outcome" and len(words) > 1:
+                scenario.outcomes.append((None if words[1] == "-" else words[1], words[2:]))
+            else:
+                raise RuntimeError(f"{name}.scenario: not a line of a scenario: {line.strip()}")
+    if not scenario.steps:
+        raise RuntimeError(f"{name}.scenario: no steps")
+    scenario.outcomes = scenario.outcomes or [(scenario.setup, []),
+                                              (scenario.setup, scenario.steps)]
+    return scenario
 
 
 def replay_env():
@@ -122,10 +131,8 @@ class Run:
 
     def outcomes(self):
         """The saved games of each acceptable end, the last one last."""
-        setup = self.scenario.setup
-        ends = self.scenario.outcomes or [(setup, []), (setup, self.scenario.steps)]
         found = []
-        for i, (setup, scripts) in enumerate(ends):
+        for i, (setup, scripts) in enumerate(self.scenario.outcomes):
             cwd = self.lay_out(f"outcome{i}", setup)
             for script in scripts + ["start.script"]:
                 if (failure := run_replay(self.replay, script, cwd)):
@@ -208,7 +215,7 @@ def verdict(outcomes, failure, games, final):
 
 def run_scenario(args, name):
     """Returns (states lost, report lines)."""
-    run = Run(args, name, SCENARIOS[name])
+    run = Run(args, name, read_scenario(name))
     outcomes = run.outcomes()
     states, points = run.crash_states()
     lost = []
@@ -238,14 +245,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[1])
     parser.add_argument("replay")
     parser.add_argument("work")
-    parser.add_argument("scenarios", nargs="*", help=", ".join(SCENARIOS) + " (all)")
+    parser.add_argument("scenarios", nargs="+", metavar="SCENARIO",
+                        help="the name of a .scenario file of this folder")
     parser.add_argument("--drop-sync", type=drop_sync)
     parser.add_argument("--expect-loss", action="store_true")
     parser.add_argument("--jobs", type=int, default=2)
     args = parser.parse_intermixed_args()
-    unknown = [name for name in args.scenarios if name not in SCENARIOS]
-    if unknown:
-        parser.error(f"no scenario {', '.join(unknown)}")
     probe = subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True)
     if probe.returncode != 0:
         print("strace cannot trace here")
@@ -254,7 +259,7 @@ def main():
     os.makedirs(args.work, exist_ok=True)
     total_lost = 0
     try:
-        for name in args.scenarios or SCENARIOS:
+        for name in args.scenarios:
             lost, lines = run_scenario(args, name)
             total_lost += lost
             print("\n".join(lines), flush=True)
