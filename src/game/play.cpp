@@ -10,8 +10,10 @@
 #include "core/turn_selection.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
+#include "saves/play_record.h"
 #include "saves/save_game.h"
 #include "screen/screen.h"
+#include "store/record_pacing.h"
 #include "ui/elapsed_time.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -20,18 +22,50 @@ namespace riddle {
 
 namespace {
 
+// Adds the play period up to `end` to `total` and stores the summary fields of a save in `item`.
+void summary_at(const std::string& end, std::string& total, STOCKITEM& item) {
+    ZIKAN(STARTD, STARTDATE, STARTTIME, total, end);
+    set_field(item.TIME, total);
+    item.DVNO = static_cast<std::int16_t>(round_even(CAT));
+    item.DIFIC = static_cast<std::int16_t>(round_even(NANI));
+}
+
 // Adds the play period that ends now to TTIME and stores the summary fields of a save.
 void close_play_period() {
     ENDTIME = time_text();
-    ZIKAN(STARTD, STARTDATE, STARTTIME, TTIME, ENDTIME);
-    set_field(STOCKRECORD.TIME, TTIME);
-    STOCKRECORD.DVNO = static_cast<std::int16_t>(round_even(CAT));
-    STOCKRECORD.DIFIC = static_cast<std::int16_t>(round_even(NANI));
+    summary_at(ENDTIME, TTIME, STOCKRECORD);
+}
+
+RecordPacing pacing;
+
+// Records the game as a save would store it now, leaving the play period running.
+void write_record() {
+    pacing.written(platform().monotonic_ms());
+    std::string total = TTIME;
+    STOCKITEM item = STOCKRECORD;
+    summary_at(time_text(), total, item);
+    record_game(RCNO, C, CAT, item);
+}
+
+// The game has changed: it is recorded once the frame is shown, at most once a second.
+void record_soon() {
+    if (const auto due = pacing.changed(platform().monotonic_ms()))
+        platform().defer_work(*due, write_record);
+}
+
+// Saves the game as STOCKRECORD and C stand. The record first becomes exactly what the save
+// writes, so that a start after a cut anywhere in the save finds the game saved or brings back
+// the same bytes; it goes once the save is on the disk.
+void save_game() {
+    platform().cancel_work();
+    pacing.reset();
+    record_game(RCNO, C, CAT, STOCKRECORD);
+    if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD)) forget_game_record();
 }
 
 void save_on_leaving() {
     close_play_period();
-    KAKIDASI1(RCNO, C, CAT, STOCKRECORD);
+    save_game();
 }
 
 void start_play_period() {
@@ -63,7 +97,7 @@ void completion() {
     OMEDETOU();
     close_play_period();
     set_field(STOCKRECORD.RMKS, "Comp");
-    KAKIDASI1(RCNO, C, CAT, STOCKRECORD);
+    save_game();
     SYUURYOU = 1;
     PUSHKEY = "";
     PUSHKEY = await_key();
@@ -137,7 +171,10 @@ void play_game() {
         }
         act_on_key(CHECK);
         repaint_board();
-        if (NANI != 0 && changes_game(CHECK)) platform().game_changed();
+        if (NANI != 0 && changes_game(CHECK)) {
+            platform().game_changed();
+            record_soon();
+        }
         if (NANI != 0) {
             KANSEI = 0;
             KANSEICHK(KANSEI, CAT);

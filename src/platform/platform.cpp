@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 
 #include <cassert>
+#include <utility>
 
 namespace riddle {
 
@@ -12,6 +13,26 @@ Platform* current = nullptr;
 Platform& platform() {
     assert(current != nullptr);
     return *current;
+}
+
+void Platform::defer_work(std::int64_t due_ms, std::function<void()> work) {
+    work_ = std::move(work);
+    work_due_ms_ = due_ms;
+}
+
+void Platform::cancel_work() {
+    work_ = nullptr;
+}
+
+std::optional<std::int64_t> Platform::run_due_work(std::int64_t now_ms) {
+    if (!work_) return std::nullopt;
+    if (now_ms < work_due_ms_) return work_due_ms_;
+    // The work may leave new work behind.
+    std::function<void()> work = std::move(work_);
+    work_ = nullptr;
+    work();
+    if (!work_) return std::nullopt;
+    return work_due_ms_;
 }
 
 void set_platform(Platform* backend) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace riddle {
@@ -75,6 +77,24 @@ class Platform {
     // flushed them, its stages and commit mark gone: called once per change. A backend whose
     // files live in memory stores them now; on a real disk the flush already did.
     virtual void files_flushed() {}
+
+    // Work the game leaves for later, off the key's path: run on the game thread at the first
+    // input wait point at which monotonic_ms() has reached `due_ms`, after the frame has been
+    // handed over. One piece at a time: a new one replaces the one waiting. A backend that
+    // sleeps at input wait points sleeps no longer than the work's due time, and without work
+    // waiting it sleeps until a key. The web page runs none.
+    void defer_work(std::int64_t due_ms, std::function<void()> work);
+    void cancel_work();
+    bool work_waiting() const { return static_cast<bool>(work_); }
+
+  protected:
+    // For the backends at an input wait point: runs the waiting work when it is due by `now_ms`;
+    // returns the due time of work still waiting.
+    std::optional<std::int64_t> run_due_work(std::int64_t now_ms);
+
+  private:
+    std::function<void()> work_;
+    std::int64_t work_due_ms_ = 0;
 };
 
 // The backend in use. Installed once before the game starts.

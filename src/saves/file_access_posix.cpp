@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/failure.h"
-#include "saves/checksum.h"
+#include "store/checksum.h"
 #include "saves/file_access.h"
 #include "saves/lock_file.h"
 

@@ -13,11 +13,11 @@
 
 namespace riddle {
 
-void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITEM& STOCKRECORD) {
+bool KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITEM& STOCKRECORD) {
     const std::string routine = "KAKIDASI1";
-    if (report_if_failed(settle_saved_games(), routine)) return;
+    if (report_if_failed(settle_saved_games(), routine)) return false;
     std::uint64_t summary_size = 0;
-    if (report_if_failed(file_size(kSummaryFile, summary_size, true), routine)) return;
+    if (report_if_failed(file_size(kSummaryFile, summary_size, true), routine)) return false;
     int k = static_cast<int>(std::min<std::uint64_t>(summary_size / kSummaryLength,
                                                      std::numeric_limits<int>::max() - 1)) +
             1;
@@ -28,7 +28,7 @@ void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITE
     }
     if (k < 1) {
         report_failure(kIllegalFunctionCall, routine);
-        return;
+        return false;
     }
     const auto game = static_cast<std::uint64_t>(k - 1);
     // Each file is read and rewritten up to the end of game k; what lies behind it is copied
@@ -36,16 +36,16 @@ void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITE
     const std::uint64_t summary_end = (game + 1) * kSummaryLength;
     const std::uint64_t cube_end = (game + 1) * kCubeBytes;
     std::uint64_t cube_size = 0;
-    if (report_if_failed(file_size(kCubeFile, cube_size, true), routine)) return;
+    if (report_if_failed(file_size(kCubeFile, cube_size, true), routine)) return false;
     Bytes summary;
     Bytes cube;
     if (report_if_failed(
             read_range(kSummaryFile, 0, std::min(summary_size, summary_end), summary, true),
             routine))
-        return;
+        return false;
     if (report_if_failed(read_range(kCubeFile, 0, std::min(cube_size, cube_end), cube, true),
                          routine))
-        return;
+        return false;
 
     Bytes record(kSummaryLength);
     encode_summary(STOCKRECORD, record.data());
@@ -58,7 +58,7 @@ void KAKIDASI1(const float& RCNO, const FaceTable& C, const float& CAT, STOCKITE
     const Replacement summary_file{kSummaryFile, kSummaryStage,
                                    overlay(summary, game * kSummaryLength, record),
                                    TailCopy{summary_end, summary_end}};
-    report_if_failed(replace_pair(cube_file, summary_file), routine);
+    return !report_if_failed(replace_pair(cube_file, summary_file), routine);
 }
 
 }  // namespace riddle

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "saves/play_record.h"
 #include "saves/record_file.h"
 #include "ui/messages.h"
 
@@ -37,8 +38,11 @@ bool own_saved_games() {
         show_notice(12, 13, "The saved games are in use by another copy of the game.", 5000);
         return false;
     }
-    if (!report_if_failed(settle_saved_games(), "start-up"))
-        report_if_failed(remove_stale_stages(), "start-up");
+    // A game left in play by a program that did not end as it should is saved once the files
+    // are whole again.
+    if (!report_if_failed(settle_saved_games(), "start-up") &&
+        !report_if_failed(remove_stale_stages(), "start-up"))
+        bring_back_game();
     return true;
 }
 

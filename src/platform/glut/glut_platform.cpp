@@ -12,10 +12,19 @@ namespace riddle {
 void GlutPlatform::wait_point(WaitKind kind) {
     handover_.hand_over();
     if (kind == WaitKind::Input) {
+        // The frame is out: now the work that was left for later, then one sleep until a key
+        // or the next work's due time.
+        std::optional<std::int64_t> due = run_due_work(monotonic_ms());
         // The key handling pushes before it takes the lock to notify: the predicate, checked
         // under the lock, cannot miss a key.
+        const auto ready = [this] { return quit_ || !key_queue().empty(); };
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return quit_ || !key_queue().empty(); });
+        while (due && !wake_.wait_until(lock, steady_time_point(*due), ready)) {
+            lock.unlock();
+            due = run_due_work(monotonic_ms());
+            lock.lock();
+        }
+        if (!due) wake_.wait(lock, ready);
     }
     if (quit_) throw QuitRequested{};
 }

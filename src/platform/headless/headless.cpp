@@ -51,6 +51,8 @@ void HeadlessPlatform::wait_point(WaitKind kind) {
     // Once a quit has been requested the game leaves at every wait point, the script's `close`
     // included, and runs no more of the script.
     if (!quit_) {
+        // The work left for later runs against the fake clock, before the script goes on.
+        if (kind == WaitKind::Input) run_due_work(clock_ms_);
         if (hook_) {
             hook_(kind);
         } else if (kind == WaitKind::Input) {

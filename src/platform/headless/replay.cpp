@@ -9,6 +9,7 @@
 //   close              close the game as the window's close button does
 //   keep               ask for the scored game in play to be kept, as a page being hidden does:
 //                      it is saved as Esc would save it at this wait point, and play goes on
+//   kill               end the program at once, as SIGKILL does: nothing more is written
 //   expect-exit        the game must have ended by now
 // Blank lines and lines starting with '#' are skipped.
 #include "platform/headless/replay.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -152,6 +154,9 @@ class Script {
             backend_.request_quit();
             awaiting_ = Awaiting::Any;
             return true;
+        } else if (command == "kill") {
+            if (!argument.empty()) throw ScriptError{"kill takes nothing"};
+            std::_Exit(137);  // the status a shell gives a program killed by SIGKILL
         } else if (command == "keep") {
             if (!argument.empty()) throw ScriptError{"keep takes nothing"};
             backend_.request_keep();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/win32/win32_platform.h"
 
+#include <algorithm>
+
 #include "platform/failure.h"
 #include "platform/key_queue.h"
 #include "platform/win32/text.h"
@@ -24,7 +26,16 @@ void Win32Platform::wait_point(WaitKind kind) {
     if (kind == WaitKind::Input) {
         // A key pushed after the check below sets the event, so the wait cannot miss it.
         const HANDLE events[] = {key_event_, quit_event_};
-        while (!quit_ && key_queue().empty()) WaitForMultipleObjects(2, events, FALSE, INFINITE);
+        // The frame is out: now the work that was left for later, then one wait until a key or
+        // the next work's due time.
+        std::optional<std::int64_t> due = run_due_work(monotonic_ms());
+        while (!quit_ && key_queue().empty()) {
+            const DWORD timeout =
+                due ? static_cast<DWORD>(std::max<std::int64_t>(0, *due - monotonic_ms()))
+                    : INFINITE;
+            if (WaitForMultipleObjects(2, events, FALSE, timeout) == WAIT_TIMEOUT)
+                due = run_due_work(monotonic_ms());
+        }
     }
     if (quit_) throw QuitRequested{};
 }

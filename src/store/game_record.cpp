@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "store/game_record.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "store/checksum.h"
+#include "store/record_io.h"
+
+namespace riddle {
+
+namespace {
+
+constexpr char kMagic[8] = {'T', 'Q', 'P', 'L', 'A', 'Y', '0', '1'};
+constexpr std::size_t kSequenceAt = 8;
+constexpr std::size_t kPositionAt = 16;
+constexpr std::size_t kSummaryAt = 20;
+constexpr std::size_t kCubeAt = kSummaryAt + kRecordSummaryBytes;
+constexpr std::size_t kSumAt = kCubeAt + kRecordCubeBytes;
+// The top bit of the position field: a continued game.
+constexpr std::uint32_t kContinued = 0x80000000u;
+
+void put_le(std::uint8_t* out, std::uint64_t value, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint64_t get_le(const std::uint8_t* in, std::size_t bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < bytes; ++i) value |= std::uint64_t{in[i]} << (8 * i);
+    return value;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, kRecordSlotBytes> encode_record_slot(const GameRecord& record,
+                                                              std::uint64_t sequence) {
+    std::array<std::uint8_t, kRecordSlotBytes> slot{};
+    std::memcpy(slot.data(), kMagic, sizeof kMagic);
+    put_le(slot.data() + kSequenceAt, sequence, 8);
+    const std::uint32_t position = static_cast<std::uint32_t>(record.position) & ~kContinued;
+    put_le(slot.data() + kPositionAt, position | (record.continued ? kContinued : 0), 4);
+    std::copy(record.summary.begin(), record.summary.end(), slot.begin() + kSummaryAt);
+    std::copy(record.cube.begin(), record.cube.end(), slot.begin() + kCubeAt);
+    put_le(slot.data() + kSumAt, crc32_add(0, slot.data(), kSumAt), 4);
+    return slot;
+}
+
+bool decode_record_slot(const std::uint8_t* slot, std::size_t length, GameRecord& record,
+                        std::uint64_t& sequence) {
+    if (length < kRecordSlotBytes || std::memcmp(slot, kMagic, sizeof kMagic) != 0) return false;
+    if (get_le(slot + kSumAt, 4) != crc32_add(0, slot, kSumAt)) return false;
+    sequence = get_le(slot + kSequenceAt, 8);
+    const auto position = static_cast<std::uint32_t>(get_le(slot + kPositionAt, 4));
+    record.position = static_cast<std::int32_t>(position & ~kContinued);
+    record.continued = (position & kContinued) != 0;
+    std::copy_n(slot + kSummaryAt, kRecordSummaryBytes, record.summary.begin());
+    std::copy_n(slot + kCubeAt, kRecordCubeBytes, record.cube.begin());
+    return true;
+}
+
+RecordState pick_record(const std::vector<std::uint8_t>& file, GameRecord& record,
+                        std::uint64_t& sequence) {
+    bool found = false;
+    for (std::size_t at = 0; at < file.size(); at += kRecordSlotSpacing) {
+        GameRecord candidate;
+        std::uint64_t number = 0;
+        if (!decode_record_slot(file.data() + at, file.size() - at, candidate, number)) continue;
+        if (!found || number > sequence) {
+            record = candidate;
+            sequence = number;
+            found = true;
+        }
+    }
+    if (found) return RecordState::Intact;
+    return file.empty() ? RecordState::None : RecordState::Damaged;
+}
+
+int RecordWriter::write(const GameRecord& record) {
+    const std::uint64_t next = sequence_ + 1;
+    const auto slot = encode_record_slot(record, next);
+    const int err = write_record_at(path_, (next % 2) * kRecordSlotSpacing, slot.data(),
+                                    slot.size(), sequence_ == 0);
+    // After a failure the next write starts the file afresh: this one may have left it torn.
+    sequence_ = err == 0 ? next : 0;
+    return err;
+}
+
+int RecordWriter::remove() {
+    sequence_ = 0;
+    return remove_record_file(path_);
+}
+
+int read_play_record(const std::string& path, RecordState& state, GameRecord& record) {
+    std::vector<std::uint8_t> bytes;
+    bool present = false;
+    state = RecordState::None;
+    if (const int err = read_record_file(path, kRecordFileBytes, bytes, present)) return err;
+    std::uint64_t sequence = 0;
+    state = pick_record(bytes, record, sequence);
+    // A file of nothing but zero bytes, say cut before its first write landed, is no record.
+    if (state == RecordState::Damaged &&
+        std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }))
+        state = RecordState::None;
+    return 0;
+}
+
+int set_play_record_aside(const std::string& path, const std::string& aside,
+                          std::string& moved_to) {
+    constexpr int kNames = 99;
+    for (int n = 1; n <= kNames; ++n) {
+        moved_to = n == 1 ? aside : aside + std::to_string(n);
+        const int err = move_record_file(path, moved_to);
+        if (err != EEXIST) return err;
+    }
+    return EEXIST;
+}
+
+}  // namespace riddle

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The record of the game in play: what a save would write at this moment, kept as the game goes
+// so that a program killed or cut off by a power failure loses at most the last second.
+//
+// The file holds two slots, 4096 bytes apart (never one disk sector or page for both), written in
+// turn. A slot is "TQPLAY01", a 64-bit sequence number, the game's position in the saved games
+// and whether it was continued, the 58 bytes of its summary record and the 1536 bytes of its
+// cube records, then the CRC-32 of all that. Each write fills the slot not holding the newest
+// record and flushes the file's data once: a write cut at any byte leaves the other slot intact,
+// so the file always gives the earlier record or the later one. Numbers are little-endian.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace riddle {
+
+inline constexpr std::size_t kRecordSummaryBytes = 58;
+inline constexpr std::size_t kRecordCubeBytes = 1536;
+inline constexpr std::size_t kRecordSlotBytes =
+    8 + 8 + 4 + kRecordSummaryBytes + kRecordCubeBytes + 4;
+inline constexpr std::size_t kRecordSlotSpacing = 4096;
+inline constexpr std::size_t kRecordFileBytes = kRecordSlotSpacing + kRecordSlotBytes;
+
+// The name of the record, in the working directory beside the saved games, and the name a
+// record that cannot be applied is set aside under (a number follows when it is taken).
+inline const std::string kPlayRecordFile = "TAVIQ.REC";
+inline const std::string kPlayRecordAside = "TAVIQ.REC.BAD";
+
+// A game as the save would write it: at `position` of the saved games, over a game of that
+// position (`continued`) or appended as it (a new game: the position it will take).
+struct GameRecord {
+    std::int32_t position = 0;
+    bool continued = false;
+    std::array<std::uint8_t, kRecordSummaryBytes> summary{};
+    std::array<std::uint8_t, kRecordCubeBytes> cube{};
+    bool operator==(const GameRecord&) const = default;
+};
+
+// The slot of `record` with sequence number `sequence`.
+std::array<std::uint8_t, kRecordSlotBytes> encode_record_slot(const GameRecord& record,
+                                                              std::uint64_t sequence);
+
+// The record in a slot's bytes and its sequence number; false when the slot does not check out
+// (torn, never written, damaged).
+bool decode_record_slot(const std::uint8_t* slot, std::size_t length, GameRecord& record,
+                        std::uint64_t& sequence);
+
+// What a record file's bytes hold: none (empty), the record of the newer slot that checks
+// out, or a damaged file (bytes, but no slot that checks out).
+enum class RecordState { None, Intact, Damaged };
+RecordState pick_record(const std::vector<std::uint8_t>& file, GameRecord& record,
+                        std::uint64_t& sequence);
+
+// Keeps one game's record at `path`, on the game thread. Each write takes the other slot; the
+// first one of a game starts the file afresh.
+class RecordWriter {
+  public:
+    explicit RecordWriter(std::string path) : path_(std::move(path)) {}
+
+    // Writes and flushes the next slot; 0 or the errno value of the failure.
+    int write(const GameRecord& record);
+    // The game has ended as it should (saved, or never to be): the record goes, the next write
+    // starts afresh. 0 or the errno value of the failure.
+    int remove();
+    // Whether a write has happened since the last removal.
+    bool written() const { return sequence_ != 0; }
+
+  private:
+    std::string path_;
+    std::uint64_t sequence_ = 0;
+};
+
+// What the start found and did with a record left by a program that did not end as it should.
+enum class RecordOutcome { None, BroughtBack, SetAside };
+
+// Reads the record at `path`: `state` and, when intact, `record`. 0 or an errno value.
+int read_play_record(const std::string& path, RecordState& state, GameRecord& record);
+
+// Moves the record at `path` to the first free name of `aside`, `aside`2 ... `aside`99 (given
+// back in `moved_to`), replacing nothing. 0 or an errno value.
+int set_play_record_aside(const std::string& path, const std::string& aside, std::string& moved_to);
+
+}  // namespace riddle

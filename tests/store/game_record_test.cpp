@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The record of the game in play: its slots and checksums, what a file of two slots gives back
+// after a torn or damaged write, and when the writes fall due.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "store/game_record.h"
+#include "store/record_pacing.h"
+
+namespace riddle {
+namespace {
+
+GameRecord game(int position, bool continued, std::uint8_t fill) {
+    GameRecord record;
+    record.position = position;
+    record.continued = continued;
+    record.summary.fill(fill);
+    record.cube.fill(static_cast<std::uint8_t>(fill + 1));
+    return record;
+}
+
+std::vector<std::uint8_t> file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void put_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(GameRecordSlot, KeepsEveryFieldAndRefusesAnyChangedByte) {
+    for (const GameRecord& record : {game(1, false, 'a'), game(10, true, 'z')}) {
+        const auto slot = encode_record_slot(record, 0x0102030405060708u);
+        GameRecord back;
+        std::uint64_t sequence = 0;
+        ASSERT_TRUE(decode_record_slot(slot.data(), slot.size(), back, sequence));
+        EXPECT_EQ(back, record);
+        EXPECT_EQ(sequence, 0x0102030405060708u);
+        // Little-endian sequence number after the eight bytes of the name.
+        EXPECT_EQ(slot[8], 0x08);
+        EXPECT_EQ(slot[15], 0x01);
+        for (std::size_t at :
+             {std::size_t{0}, std::size_t{9}, std::size_t{17}, std::size_t{100}, slot.size() - 1}) {
+            auto damaged = slot;
+            damaged[at] ^= 0x40;
+            EXPECT_FALSE(decode_record_slot(damaged.data(), damaged.size(), back, sequence))
+                << "byte " << at;
+        }
+        EXPECT_FALSE(decode_record_slot(slot.data(), slot.size() - 1, back, sequence));
+    }
+}
+
+class GameRecordFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("game_record_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        path_ = (dir_ / kPlayRecordFile).string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    RecordState read(GameRecord& record) {
+        RecordState state = RecordState::None;
+        EXPECT_EQ(read_play_record(path_, state, record), 0);
+        return state;
+    }
+
+    std::filesystem::path dir_;
+    std::string path_;
+};
+
+TEST_F(GameRecordFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
+    RecordWriter writer(path_);
+    GameRecord found;
+    EXPECT_EQ(read(found), RecordState::None);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(writer.write(game(i, false, static_cast<std::uint8_t>('a' + i))), 0);
+        EXPECT_EQ(read(found), RecordState::Intact);
+        EXPECT_EQ(found, game(i, false, static_cast<std::uint8_t>('a' + i)));
+        EXPECT_EQ(std::filesystem::file_size(path_), kRecordFileBytes);
+    }
+    EXPECT_TRUE(writer.written());
+    ASSERT_EQ(writer.remove(), 0);
+    EXPECT_FALSE(std::filesystem::exists(path_));
+    EXPECT_FALSE(writer.written());
+    // The next game starts the file afresh: nothing of the last one is left in it.
+    ASSERT_EQ(writer.write(game(7, true, 'q')), 0);
+    const auto bytes = file_bytes(path_);
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.begin() + kRecordSlotSpacing,
+                            [](std::uint8_t b) { return b == 0; }));
+}
+
+TEST_F(GameRecordFile, ATornOrDamagedSlotGivesTheOtherAndBothGiveDamaged) {
+    RecordWriter writer(path_);
+    ASSERT_EQ(writer.write(game(1, false, 'a')), 0);  // sequence 1, slot 1
+    ASSERT_EQ(writer.write(game(1, false, 'b')), 0);  // sequence 2, slot 0
+    const auto whole = file_bytes(path_);
+    GameRecord found;
+    // The write of slot 0 cut anywhere: the earlier record.
+    for (std::size_t cut : {std::size_t{1}, std::size_t{700}, kRecordSlotBytes - 1}) {
+        auto torn = whole;
+        std::fill(torn.begin() + static_cast<std::ptrdiff_t>(cut), torn.begin() + kRecordSlotBytes,
+                  0);
+        put_file(path_, torn);
+        EXPECT_EQ(read(found), RecordState::Intact) << cut;
+        EXPECT_EQ(found, game(1, false, 'a')) << cut;
+    }
+    // The file cut short inside slot 1: the newer record of slot 0.
+    put_file(path_,
+             std::vector<std::uint8_t>(whole.begin(), whole.begin() + kRecordSlotSpacing + 10));
+    EXPECT_EQ(read(found), RecordState::Intact);
+    EXPECT_EQ(found, game(1, false, 'b'));
+    auto damaged = whole;
+    damaged[30] ^= 1;
+    damaged[kRecordSlotSpacing + 30] ^= 1;
+    put_file(path_, damaged);
+    EXPECT_EQ(read(found), RecordState::Damaged);
+    // A file whose first write never landed holds zero bytes only: no record.
+    put_file(path_, std::vector<std::uint8_t>(kRecordFileBytes, 0));
+    EXPECT_EQ(read(found), RecordState::None);
+}
+
+TEST_F(GameRecordFile, SetAsideTakesTheFirstFreeNameAndReplacesNothing) {
+    const std::string aside = (dir_ / kPlayRecordAside).string();
+    std::vector<std::string> names;
+    for (std::uint8_t i = 0; i < 3; ++i) {
+        RecordWriter writer(path_);
+        ASSERT_EQ(writer.write(game(1, false, i)), 0);
+        const auto bytes = file_bytes(path_);
+        std::string moved_to;
+        ASSERT_EQ(set_play_record_aside(path_, aside, moved_to), 0);
+        EXPECT_FALSE(std::filesystem::exists(path_));
+        EXPECT_EQ(file_bytes(moved_to), bytes);
+        names.push_back(moved_to);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{aside, aside + "2", aside + "3"}));
+}
+
+// When the writes fall due, against a clock of milliseconds.
+TEST(RecordPacing, AtMostOneWriteASecondAndNoChangeWaitsLonger) {
+    struct Step {
+        const char* what;
+        std::int64_t at;
+        bool write_made;  // the waiting write is made at `at` instead of a change
+        std::optional<std::int64_t> due;
+    };
+    const Step steps[] = {
+        {"the first change is due at once", 5000, false, 5000},
+        {"a change before that write joins it", 5010, false, std::nullopt},
+        {"the write", 5020, true, std::nullopt},
+        {"a change 0.3 s later waits for the second to pass", 5320, false, 6020},
+        {"another joins it", 5900, false, std::nullopt},
+        {"that write", 6020, true, std::nullopt},
+        {"a change long after is due at once", 9000, false, 9000},
+    };
+    RecordPacing pacing;
+    for (const Step& step : steps) {
+        if (step.write_made) {
+            pacing.written(step.at);
+            continue;
+        }
+        EXPECT_EQ(pacing.changed(step.at), step.due) << step.what;
+    }
+    pacing.reset();
+    EXPECT_EQ(pacing.changed(9100), std::optional<std::int64_t>{9100}) << "a new game";
+}
+
+}  // namespace
+}  // namespace riddle
