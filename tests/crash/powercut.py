@@ -4,11 +4,13 @@
 
 Power cuts at every point of a scenario, under the weak POSIX model of fs_model.py. A scenario
 (NAME.scenario, see read_scenario) lays out saved games (its .setup, run with bash in a fresh
-directory), then runs riddle-replay scripts there under strace. After every call that changes files, every state a power cut may
-leave is laid out anew and the game started there (start.script); the saved games it then
-holds must be those of one of the scenario's outcomes (by default: the setup's, "before", and
-the scenario's whole run's, "after"), and after the last call the last outcome alone. A script
-whose last command is `kill` ends riddle-replay as a killed program ends, leaving what it wrote.
+directory), then runs riddle-replay scripts there under strace. After every call that changes
+files, every state a power cut may leave is laid out anew and the game started there
+(start.script); the saved games it then holds must be those of one of the scenario's outcomes
+(by default: the setup's, "before", and the scenario's whole run's, "after"). What a script has
+written when it ends is on the disk: at the end of each script, the last outcome alone. A
+script whose last command is `kill` ends riddle-replay as a killed program ends, leaving what it
+wrote as it went.
 
 --drop-sync NAME[:K]: the K-th (first) fsync or fdatasync of a file or directory while NAME
 (relative to the scenario's directory: TAVIQ.CMT, ".") names it, or of the file NAME holds at
@@ -176,10 +178,9 @@ class Run:
         def collect(where, final=False):
             for state, how in model.crash_states():
                 key = canonical(state)
-                if key not in states:
+                # A state met again at the end of a script is reported from there.
+                if key not in states or (final and not states[key][2]):
                     states[key] = [state, f"{where}: {how}", final]
-                elif final:
-                    states[key][2] = True
 
         collect("before the first call")
         points = 0
@@ -188,7 +189,7 @@ class Run:
                 if model.step(call):
                     points += 1
                     collect(f"{script}, after {readable(call.text)}")
-        collect("at the end", final=True)
+            collect(f"at the end of {script}", final=True)
         if self.drop and not model.dropped:
             self.fail(f"no flush {self.drop[1]} of {self.drop[0]} to leave out")
         return states, points
@@ -209,7 +210,7 @@ def verdict(outcomes, failure, games, final):
     if games == outcomes[-1] or (games in outcomes and not final):
         return None
     if games in outcomes:
-        return f"the start found outcome {outcomes.index(games)} after the run had ended"
+        return f"the start found outcome {outcomes.index(games)} once the script had ended"
     return "the start found the saved games of no outcome"
 
 
