@@ -21,6 +21,11 @@ wait
 snap before.png
 advance 30
 `;
+// The same game in two steps: started, then turned. A test of the game kept as it goes makes the
+// page's clock stand 30 s on between them, so that a keep made at any time after the turns is
+// dated as the desktop's is (kKeptAsItGoes).
+export const [kStarted, kTurns] = [kPlay.split('key 8 6\n')[0], 'key 8 6\nwait\n'];
+export const kKeptAsItGoes = `${kStarted}advance 30\n${kTurns}keep\nwait\n`;
 // The page opened again: the game is listed and continues with the picture it was left with.
 export const kContinue = `key Down Enter
 wait

@@ -8,7 +8,7 @@ import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {browser, check, openPage, origin, replay, replayTool, runScript, until} from './harness.mjs';
+import {check, killRenderers, openPage, origin, replay, replayTool, runScript, until} from './harness.mjs';
 import {iosTests} from './ios.mjs';
 
 const kFiles = ['/saves/TAVIQ1.DAT', '/saves/TAVIQ2.DAT'];
@@ -53,16 +53,6 @@ const setHidden = (page, hidden) => page.evaluate(hidden => {
     Object.defineProperty(document, name, {configurable: true, get: () => value});
   document.dispatchEvent(new Event('visibilitychange'));
 }, hidden);
-
-// Kills every renderer process of the browser, as a phone kills a hidden page.
-async function killRenderers(page) {
-  const cdp = await browser.newBrowserCDPSession();
-  const crashed = new Promise(resolve => page.once('crash', resolve));
-  for (const info of (await cdp.send('SystemInfo.getProcessInfo')).processInfo)
-    if (info.type === 'renderer') process.kill(info.id, 'SIGKILL');
-  await crashed;
-  await cdp.detach();
-}
 
 // The keys the storage holds.
 const storedKeys = page => page.evaluate(() => new Promise((resolve, reject) => {
@@ -137,7 +127,8 @@ function recordStores() {
 }
 
 // One store per save, of the two final files only: strict for completion, Esc and clean-up,
-// the default for the keeps of a page hidden or going away.
+// the default for the keeps of a page hidden or going away and of the game kept as it goes. A
+// burst of turns is kept at most once a second, not at each turn.
 async function storeTests() {
   const session = await openPage({init: recordStores});
   const {page} = session;
@@ -156,6 +147,34 @@ async function storeTests() {
   await step('completion', 'key Enter\nwait\nkey Down Right Enter\nwait\ntype Ann\nkey Enter\nwait\n' +
              'key Right\nwait\nkey Enter\nwait\n', 'strict', 1);
   await runScript(session, kPlay, noSnaps, 'stores: a second game');
+  const more = async count => {
+    for (let i = 0; i < 100 && (await stores()).length < count; ++i) await page.waitForTimeout(50);
+  };
+  await step('a turn, kept as it goes', '', 'default', 2, () => more(expect.length + 1));
+  // Turns 150 ms apart, then 1.5 s: the keeps' main-thread time is taken as a figure.
+  await page.evaluate(() => {
+    const wake = Module.riddle.wakeGame;
+    window.keepMs = [];
+    Module.riddle.wakeGame = () => {
+      const start = performance.now();
+      wake();
+      window.keepMs.push(performance.now() - start);
+    };
+  });
+  const first = Date.now();
+  for (let i = 0; i < 16; ++i) {
+    if (i) await page.waitForTimeout(150);
+    await page.keyboard.press('4');
+  }
+  const spanS = (Date.now() - first) / 1000;
+  await page.waitForTimeout(1500);
+  const burst = (await stores()).slice(expect.length);
+  const keepMs = await page.evaluate(() => window.keepMs);
+  const kept = JSON.stringify(expect.at(-1));
+  check(burst.length >= 1 && burst.length <= Math.floor(spanS) + 1 && burst.every(t => JSON.stringify(t) === kept),
+        `stores: 16 turns in ${spanS.toFixed(2)} s: ${burst.length} keeps, each one default store of the two files`);
+  console.log(`figure: a keep as the game goes, main-thread time (with the stores recorded) ${keepMs.map(ms => ms.toFixed(1)).join(', ')} ms`);
+  expect.push(...burst);
   await step('hidden', '', 'default', 2, async () => {
     await setHidden(page, true);
     await setHidden(page, false);

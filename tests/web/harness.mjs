@@ -124,7 +124,19 @@ export async function openPage({viewport = {width: 800, height: 600}, init, answ
     (yes ? dialog.accept() : dialog.dismiss()).catch(() => {});
   });
   await page.goto(`${origin}/index.html`);
-  return {context, page, answers, boxes, clockTime: kStart, setClock: time => context.clock.setSystemTime(time)};
+  return {context, page, answers, boxes, clockTime: kStart, setClock: time => context.clock.setSystemTime(time),
+          fixClock: time => context.clock.setFixedTime(time)};
+}
+
+// Kills every renderer process of the browser, as a phone kills a hidden page or a crash kills
+// a visible one: the page gets no further event.
+export async function killRenderers(page) {
+  const cdp = await browser.newBrowserCDPSession();
+  const crashed = new Promise(resolve => page.once('crash', resolve));
+  for (const info of (await cdp.send('SystemInfo.getProcessInfo')).processInfo)
+    if (info.type === 'renderer') process.kill(info.id, 'SIGKILL');
+  await crashed;
+  await cdp.detach();
 }
 
 export const status = page => page.evaluate(() => ({...window.riddleStatus, keyToFrameMs: undefined}));

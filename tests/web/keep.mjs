@@ -5,8 +5,9 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {browser, check, exported, openPage, origin, runScript, until} from './harness.mjs';
-import {hide, kContinue, kPlay, replayVisits, savedBytes, storedFiles} from './cases.mjs';
+import {check, exported, killRenderers, openPage, origin, runScript, until} from './harness.mjs';
+import {hide, kContinue, kKeptAsItGoes, kPlay, kStarted, kTurns, replayVisits, savedBytes, storedFiles}
+    from './cases.mjs';
 
 async function reopen(session) {
   session.page = await session.context.newPage();
@@ -65,14 +66,8 @@ export async function keepTests() {
   const ways = {
     async 'hidden, then killed'(session) {
       await hide(session.page);
-      // A hidden page may be killed with no further event: its renderer process is killed.
-      const cdp = await browser.newBrowserCDPSession();
-      const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
-      const crashed = new Promise(resolve => session.page.once('crash', resolve));
-      for (const {type, id} of processInfo)
-        if (type === 'renderer') process.kill(id, 'SIGKILL');
-      await crashed;
-      await cdp.detach();
+      // A hidden page may be killed with no further event.
+      await killRenderers(session.page);
       await session.page.close();
       await reopen(session);
     },
@@ -84,6 +79,23 @@ export async function keepTests() {
     await runScript(session, kContinue, kept, `${way}: the next visit`);
     check((await storedFiles(session.page)).sort().join(' ') === '/saves/TAVIQ1.DAT /saves/TAVIQ2.DAT',
           `${way}: the storage holds the two files and no temporary`);
+    await session.context.close();
+  }
+
+  // Killed while visible, 1.5 s after the last turn, with no event: the game was kept as it went,
+  // and the next visit continues it with that turn.
+  {
+    const desktop = replayVisits('as it goes', kKeptAsItGoes, kContinue);
+    const session = await openPage();
+    await runScript(session, kStarted, desktop, 'killed while visible: play');
+    await session.fixClock(session.clockTime + 30000);
+    await runScript(session, kTurns, desktop, 'killed while visible: the turns');
+    await new Promise(resolve => setTimeout(resolve, 1500));
+    await killRenderers(session.page);
+    await session.page.close();
+    await session.setClock(session.clockTime + 30000);  // runs again (the title's pause needs it)
+    await reopen(session);
+    await runScript(session, kContinue, desktop, 'killed while visible: the next visit');
     await session.context.close();
   }
 

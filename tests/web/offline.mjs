@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of the installed page: the manifest and its icons; a new build (one byte
-// changed) takes over at the next load and the old build's cache is deleted. (The start with no
-// network: the browser suite.) Prints the figures: the title's first frame on a first and a
-// repeat visit, tap to canvas beside the floor page's, and what the worker keeps. Run by run.mjs.
+// changed) takes over at the next load and the old build's cache is deleted, and only that
+// folder's. (The start with no network: the browser suite.) Prints the figures: the title's
+// first frame on a first and a repeat visit, tap to canvas beside the floor page's, and what the
+// worker keeps. Run by run.mjs.
 import fs from 'node:fs';
 import path from 'node:path';
 import {PNG} from 'pngjs';
-import {check, openPage, origin, pageCopy, pageDir, serveFrom, touchInput, until}
+import {check, openPage, origin, pageCopy, pageDir, serveFolder, serveFrom, touchInput, until}
     from './harness.mjs';
 
 const kPhone = {viewport: {width: 390, height: 844},
@@ -82,32 +83,50 @@ const cacheNames = page => page.evaluate(() => caches.keys());
 
 // A new build: the same page with its title changed, its worker made by the build's own script.
 // The next load runs the old build while the new one installs and takes over; the load after
-// it is the new build, and only the new build's cache is left.
+// it is the new build, and only the new build's cache is left of that folder's. Another build
+// served from another folder of the origin keeps its own cache, as does a cache named as earlier
+// builds named theirs that holds the other folder's page; such a cache of this folder's goes.
 {
   const next = pageCopy(html => html.replace('<title>', '<title>\u00a0'));
+  const other = pageCopy(html => html.replace('<title>', '<title>\u00a0\u00a0'));
+  serveFolder('other', other);
 
   const session = await openPage({...kPhone, clock: false});
   const {page} = session;
+  const otherPage = await session.context.newPage();
+  await otherPage.goto(`${origin}/other/index.html`);
+  await workerReady(otherPage);
+  await otherPage.close();
+  const earlier = {mine: 'twisting-riddle-00000000000000aa', other: 'twisting-riddle-00000000000000bb'};
+  await page.evaluate(async ([names, base]) => {
+    for (const [name, url] of [[names.mine, `${base}/index.html`], [names.other, `${base}/other/index.html`]])
+      await (await caches.open(name)).put(url, new Response('an earlier build'));
+  }, [earlier, origin]);
   await until(page, st => st.pauseWaits >= 1, null, 'the title');
   await workerReady(page);
+  const mine = names => names.filter(name => name.endsWith(` ${origin}/`));
   const before = await cacheNames(page);
   serveFrom(next);
   await page.reload();
   await until(page, st => st.pauseWaits >= 1, null, 'the title, old build');
   const oldTitle = await page.title();
   for (let tries = 0; tries < 300; ++tries) {
-    const names = await cacheNames(page);
-    if (names.length === 1 && names[0] !== before[0]) break;
+    const names = mine(await cacheNames(page));
+    if (names.length === 1 && names[0] !== mine(before)[0]) break;
     await page.waitForTimeout(100);
   }
   await page.reload();
   await until(page, st => st.pauseWaits >= 1, null, 'the title, new build');
   const after = await cacheNames(page);
   const newTitle = await page.title();
-  check(before.length === 1 && !oldTitle.startsWith('\u00a0') && newTitle.startsWith('\u00a0') &&
-            after.length === 1 && after[0] !== before[0],
+  check(mine(before).length === 1 && !oldTitle.startsWith('\u00a0') && newTitle.startsWith('\u00a0') &&
+            mine(after).length === 1 && mine(after)[0] !== mine(before)[0],
         `a new build runs from the load after the one that finds it, and the old cache is gone ` +
-            `(${before} -> ${after})`);
+            `(${mine(before)} -> ${mine(after)})`);
+  const others = names => names.filter(name => !mine([name]).length).sort().join(' ');
+  const otherCache = before.find(name => name.endsWith(` ${origin}/other/`));
+  check(otherCache && others(after) === [earlier.other, otherCache].sort().join(' '),
+        `only this folder's earlier caches go (${others(before)} -> ${others(after)})`);
   serveFrom(pageDir);
   await session.context.close();
   fs.rmSync(next, {recursive: true});

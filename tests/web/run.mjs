@@ -73,20 +73,9 @@ try {
   {
     const abortOnCommit = () => {
       const transaction = IDBDatabase.prototype.transaction;
-      IDBDatabase.prototype.transaction = function(names, mode) {
-        const t = transaction.call(this, names, mode);
-        if (mode !== 'readwrite' || !window.refuseWrites) return t;
-        const objectStore = t.objectStore.bind(t);
-        t.objectStore = name => {
-          const store = objectStore(name);
-          const put = store.put.bind(store);
-          store.put = (...args) => {
-            const request = put(...args);
-            request.addEventListener('success', () => t.abort());
-            return request;
-          };
-          return store;
-        };
+      IDBDatabase.prototype.transaction = function(...args) {
+        const t = transaction.apply(this, args);
+        if (args[1] === 'readwrite' && window.refuseWrites) t.commit = () => t.abort();
         return t;
       };
     };

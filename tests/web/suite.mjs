@@ -10,7 +10,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {check, kStart, replay, runScript, scriptOf, serverDown, status, until} from './harness.mjs';
 import {installClock, setClock} from './engines/clock.mjs';
-import {hide, kContinue, kPlay, refusedImports, replayVisits, savedBytes, storedFiles} from './cases.mjs';
+import {hide, kContinue, kKeptAsItGoes, kPlay, kStarted, kTurns, refusedImports, replayVisits, savedBytes,
+        storedFiles} from './cases.mjs';
 
 const kKeys = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape',
@@ -48,6 +49,15 @@ async function poll(ask, done, tries, everyMs) {
 const noteOf = tab => poll(() => tab.evaluate(() => document.getElementById('note').textContent),
                            said => said !== '', 500, 10);
 
+// A script run before the page's: the page's handlers of its going away are never added, as in
+// a tab closed or a renderer killed with no event.
+function withoutLeavingEvents() {
+  const add = EventTarget.prototype.addEventListener;
+  EventTarget.prototype.addEventListener = function(type, ...rest) {
+    if (!['visibilitychange', 'pagehide', 'beforeunload', 'unload'].includes(type)) add.call(this, type, ...rest);
+  };
+}
+
 const desktopBytes = dir => ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(
     n => Array.from(fs.readFileSync(path.join(dir, n)))).join('|');
 
@@ -66,15 +76,17 @@ export async function suite(engine) {
   // The clock is set, then the page loaded again. With `worker`, the first load's service worker
   // is let finish its install first: when a reload cuts its start short, WebKitGTK can leave it
   // installing without ever dispatching its install event.
-  async function session({viewport = {width: 800, height: 600}, touch = false, worker = false} = {}) {
-    const profile = await engine.profile({viewport, touch, init: [`(${installClock})()`]});
+  // `init`: more scripts run before the page's.
+  async function session({viewport = {width: 800, height: 600}, touch = false, worker = false, init = []} = {}) {
+    const profile = await engine.profile({viewport, touch, init: [`(${installClock})()`, ...init]});
     const open = async () => {
       const tab = await profile.newTab();
       await tab.goto(`${profile.base}index.html`);
       return tab;
     };
     const s = {profile, open, answers: [], clockTime: kStart, page: await open()};
-    s.setClock = time => s.page.evaluate(setClock, time);
+    s.setClock = time => s.page.evaluate(setClock, {time});
+    s.fixClock = time => s.page.evaluate(setClock, {time, fixed: true});
     s.worker = worker ? await workerActive(s.page) : 'not waited for';
     await s.setClock(kStart);
     await s.page.reload();
@@ -156,6 +168,35 @@ export async function suite(engine) {
   }
   // Chromium's renderer is killed by the Chromium-only tests; the others' cannot be from here.
   if (name !== 'chromium') skip('a hidden page killed', 'only Chromium\'s renderer can be killed from the test');
+
+  // Reloaded 1.5 s after the last turn with no event of the page's going (its handlers of those
+  // events never added): the game was kept as it went, and the next visit continues it with
+  // that turn. (Chromium's renderer killed while visible: the Chromium-only tests.)
+  {
+    const desktop = replayVisits('as it goes', kKeptAsItGoes, kContinue);
+    const s = await session({init: [`(${withoutLeavingEvents})()`]});
+    await run(s, kStarted, desktop, 'reloaded with no event: play');
+    await s.fixClock(s.clockTime + 30000);
+    await run(s, kTurns, desktop, 'reloaded with no event: the turns');
+    await new Promise(resolve => setTimeout(resolve, 1500));
+    await s.setClock(s.clockTime + 30000);  // runs again (the title's pause needs it)
+    await s.page.reload();
+    await run(s, kContinue, desktop, 'reloaded with no event: the next visit');
+    await s.profile.close();
+  }
+
+  // Left with Esc and the tab closed at once: the save's store is committed all the same.
+  {
+    const played = `${kStarted}advance 30\n`;
+    const desktop = replayVisits('esc-closed', `${played}key Esc\nwait\n`, kContinue);
+    const s = await session();
+    await run(s, played, desktop, 'Esc, then closed at once: play');
+    await s.page.press('Escape');
+    await s.page.close();
+    s.page = await s.open();
+    await run(s, kContinue, desktop, 'Esc, then closed at once: the next visit');
+    await s.profile.close();
+  }
 
   // Imports refused, each with its note, and then nothing changes.
   {

@@ -32,6 +32,12 @@ void page_store_files_now();
 void page_offer_keep(int offered);
 // 1 when the page, hidden or going away, asked for the game to be kept; the request is taken.
 int page_take_keep_request();
+// Arms a timer of `ms` milliseconds at whose end the keep is due and the game is woken.
+void page_keep_after(int ms);
+// 1 when the timer of page_keep_after has run out since the last call; the keep is taken.
+int page_take_keep_due();
+// Disarms that timer and forgets a keep that is due.
+void page_cancel_keep();
 // Whether the saved-game files are free for the page's import to replace (1) or not (0).
 void page_files_free(int free);
 // Tells the page the game has ended with `status`; the page offers to start again.

@@ -161,6 +161,8 @@
   Module.riddle = {
     running: false,
     wake: null,
+    // Wakes the game if it waits for a key (the timed keep of page_library.js).
+    wakeGame,
     // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
     press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
     keepOffered: false,

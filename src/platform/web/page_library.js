@@ -39,6 +39,23 @@ mergeInto(LibraryManager.library, {
   page_take_keep_request: function() {
     return Module.riddle.takeKeepRequest() ? 1 : 0;
   },
+  page_keep_after: function(ms) {
+    Module.riddle.keepTimer = setTimeout(() => {
+      Module.riddle.keepTimer = null;
+      Module.riddle.keepDue = true;
+      Module.riddle.wakeGame();
+    }, ms);
+  },
+  page_take_keep_due: function() {
+    const due = Module.riddle.keepDue;
+    Module.riddle.keepDue = false;
+    return due ? 1 : 0;
+  },
+  page_cancel_keep: function() {
+    clearTimeout(Module.riddle.keepTimer);
+    Module.riddle.keepTimer = null;
+    Module.riddle.keepDue = false;
+  },
   page_files_free: function(free) {
     Module.riddle.filesFree = free !== 0;
   },

@@ -104,8 +104,9 @@ var riddleStorage = (() => {
           }
           for (const path of stored)
             if (!present.includes(path)) entries.delete(path);
-          // A keep commits at once, for a page that may be gone before its next task.
-          if (!strict && transaction.commit) transaction.commit();
+          // Committed at once: the page may be gone before its next task (a keep, or a tab
+          // closed right after a save).
+          if (transaction.commit) transaction.commit();
         } catch (error) {
           if (transaction) transaction.abort();
           reject(error);

@@ -17,6 +17,9 @@ namespace riddle {
 namespace {
 
 constexpr int kToneMs = 500;
+// The game in play is kept this long after the first change since its last keep: at most one
+// store a second of play, and no change older than that is lost.
+constexpr int kKeepAfterMs = 1000;
 constexpr const char* kSavesDirectory = "/saves";
 
 // The frame as the canvas takes it: 640x480 RGBA.
@@ -35,19 +38,41 @@ void WebPlatform::wait_point(WaitKind kind) {
     present();
     page_note_wait_point(kind == WaitKind::Input ? 1 : 0);
     if (kind != WaitKind::Input) return;
-    bool keep = page_take_keep_request() != 0;
+    bool keep = keep_wanted();
     if (!keep && key_queue().empty()) {
         page_wait_for_key();
-        keep = page_take_keep_request() != 0;
+        keep = keep_wanted();
     }
     if (keep) {
+        // This keep holds every change so far: none is left to keep by the timer.
+        drop_timed_keep();
         keeping_ = true;
         throw KeepRequested{};
     }
 }
 
+bool WebPlatform::keep_wanted() {
+    const bool requested = page_take_keep_request() != 0;
+    const bool due = page_take_keep_due() != 0;
+    return requested || due;
+}
+
+void WebPlatform::drop_timed_keep() {
+    if (!keep_armed_) return;
+    page_cancel_keep();
+    keep_armed_ = false;
+}
+
 void WebPlatform::offer_keep(bool scored_game_in_play) {
     page_offer_keep(scored_game_in_play ? 1 : 0);
+    if (!scored_game_in_play) drop_timed_keep();
+}
+
+void WebPlatform::game_changed() {
+    // Without storage a keep would store nothing.
+    if (keep_armed_ || !storage_ok_) return;
+    keep_armed_ = true;
+    page_keep_after(kKeepAfterMs);
 }
 
 void WebPlatform::files_free(bool free) {

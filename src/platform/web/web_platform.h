@@ -13,8 +13,9 @@ namespace riddle {
 
 class WebPlatform final : public Platform {
   public:
-    // Input: yields until a key is queued or the page asks for the scored game in play to be
-    // kept (then throws KeepRequested). Pause: only shows the frame.
+    // Input: yields until a key is queued or the scored game in play is to be kept, because the
+    // page asks for it or a timed keep is due (then throws KeepRequested). Pause: only shows the
+    // frame.
     void wait_point(WaitKind kind) override;
     std::int64_t monotonic_ms() override;
     // Shows the frame and yields to the browser once, for the whole sleep.
@@ -26,7 +27,13 @@ class WebPlatform final : public Platform {
     void tone() override;
     // window.confirm with the title above the text.
     bool ask_yes_no(const std::string& title, const std::string& text) override;
+    // A game no longer offered for keeping drops its timed keep.
     void offer_keep(bool scored_game_in_play) override;
+    // Keeps the game in play as it goes, so that a page killed or closed with no event loses
+    // at most the last second: the first change since the last keep arms a timer of a second,
+    // at whose end the game is woken and kept as a hidden page's is (one store, committed at
+    // once). Changes meanwhile join that keep; once it is made, nothing runs until the next.
+    void game_changed() override;
     void files_free(bool free) override;
     // Stores the files of the working directory in the browser's storage; the first refusal
     // gets the failure report, and the games then live in memory for this visit. A save of a
@@ -44,10 +51,15 @@ class WebPlatform final : public Platform {
   private:
     // Draws the frame buffer on the canvas when it changed since the last time.
     void present();
+    // Whether the game is to be kept now: the page asked for it, or the timed keep is due.
+    bool keep_wanted();
+    // Disarms the timed keep, due or not.
+    void drop_timed_keep();
 
     FrameWatch watch_;
     bool storage_ok_ = false;
-    bool keeping_ = false;  // from a KeepRequested thrown to the next wait point
+    bool keeping_ = false;     // from a KeepRequested thrown to the next wait point
+    bool keep_armed_ = false;  // a timed keep is armed or due
 };
 
 }  // namespace riddle
