@@ -36,4 +36,6 @@ int page_take_keep_request();
 void page_files_free(int free);
 // Tells the page the game has ended with `status`; the page offers to start again.
 void page_game_ended(int status);
+// The page sets the player's remembered choices (web_set_choices) before the first frame.
+void page_apply_choices();
 }

@@ -29,7 +29,8 @@
     button.type = 'button';
     button.className = `key key-${name}`;
     button.tabIndex = -1;
-    button.setAttribute('aria-label', name);
+    // The accessible name holds the visible label, as speech input says it, and the key's name.
+    button.setAttribute('aria-label', label.includes(name) ? label : `${label} (${name})`);
     button.textContent = label;
     let repeat = null;
     const release = () => {
@@ -58,7 +59,7 @@
     const pad = document.createElement('div');
     pad.className = `pad pad-${i ? 'turn' : 'move'}`;
     keys.forEach(k => pad.append(makeKey(k)));
-    document.body.append(pad);
+    document.querySelector('main').append(pad);
     return pad;
   });
 

@@ -34,6 +34,9 @@ class WebPlatform final : public Platform {
     // game being kept does not wait: the page may be gone before the store would report.
     void files_flushed() override;
 
+    // Takes the player's choices (the colour-vision aid, the mute) that the page remembers.
+    void load_choices();
+
     // Makes the directory of the saved games, backed by the browser's storage (IndexedDB),
     // loads what it holds and makes it the working directory. A browser that refuses storage
     // gets the failure report; the games then live in memory for this visit.
@@ -43,10 +46,12 @@ class WebPlatform final : public Platform {
     void game_ended(int status);
 
   private:
-    // Draws the frame buffer on the canvas when it changed since the last time.
+    // Draws the frame buffer on the canvas when it or the shown palette changed since the last
+    // time.
     void present();
 
     FrameWatch watch_;
+    bool shown_aid_ = false;
     bool storage_ok_ = false;
     bool keeping_ = false;  // from a KeepRequested thrown to the next wait point
 };
