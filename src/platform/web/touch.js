@@ -8,10 +8,10 @@
   const canvas = document.getElementById('screen');
 
   // The keys, by the names replay scripts give them: the keydown `key` and `code` they stand for,
-  // and their visible labels. Two pads: moving (and menus) and turning.
+  // and their visible labels (arrows that checkers of colour contrast read as symbols). Two pads: moving (and menus) and turning.
   const kKeys = [
-    [['Up', 'ArrowUp', 'ArrowUp', '▲'], ['Left', 'ArrowLeft', 'ArrowLeft', '◀'],
-     ['Right', 'ArrowRight', 'ArrowRight', '▶'], ['Down', 'ArrowDown', 'ArrowDown', '▼'],
+    [['Up', 'ArrowUp', 'ArrowUp', '⬆'], ['Left', 'ArrowLeft', 'ArrowLeft', '⬅'],
+     ['Right', 'ArrowRight', 'ArrowRight', '➡'], ['Down', 'ArrowDown', 'ArrowDown', '⬇'],
      ['Esc', 'Escape', 'Escape', 'Esc'], ['Enter', 'Enter', 'Enter', 'Enter ⏎']],
     [['8', '8', 'Digit8', 'turn ↑'], ['4', '4', 'Digit4', 'turn ←'], ['6', '6', 'Digit6', 'turn →'],
      ['2', '2', 'Digit2', 'turn ↓'], ['7', '7', 'Digit7', 'prev face'],
