@@ -17,7 +17,13 @@ std::array<char, 32> key_text{};
 std::array<char, 32> code_text{};
 
 // What web_key_down reports to the page.
-enum : int { kQueued = 1, kDropped = 2, kFullScreenToggle = 4, kColourAidToggle = 8, kMuteToggle = 16 };
+enum : int {
+    kQueued = 1,
+    kDropped = 2,
+    kFullScreenToggle = 4,
+    kColourAidToggle = 8,
+    kMuteToggle = 16
+};
 
 }  // namespace
 
