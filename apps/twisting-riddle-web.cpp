@@ -34,6 +34,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* web_play_view() {
 int main() {
     static riddle::WebPlatform backend;
     riddle::set_platform(&backend);
+    backend.load_choices();
     const int status = riddle::run_to_exit_status([] {
         backend.open_storage();
         riddle::run_game();

@@ -45,6 +45,8 @@ void GameTest::SetUp() {
         GTEST_SKIP() << "DISPLAY is not set: the end-to-end tests need an X server "
                         "(scripts/test starts its own Xvfb)";
     std::filesystem::create_directory(game_dir());
+    // Never the player's own settings.
+    setenv("XDG_CONFIG_HOME", config_dir().c_str(), 1);
     x_ = std::make_unique<XClient>();
     const Size screen = x_->screen_size();
     if (screen != Size{1024, 768})
@@ -165,7 +167,8 @@ testing::AssertionResult GameTest::close_ends_game() {
     return testing::AssertionSuccess();
 }
 
-std::vector<Image> GameTest::replay(const std::vector<Keys>& groups) {
+std::vector<Image> GameTest::replay(const std::vector<Keys>& groups,
+                                    const std::vector<std::string>& options) {
     std::filesystem::create_directory(replay_dir());
     {
         std::ofstream script(replay_dir() / "flow.script");
@@ -174,8 +177,11 @@ std::vector<Image> GameTest::replay(const std::vector<Keys>& groups) {
             script << "wait\nsnap snap" << i << ".png\n";
         }
     }
-    Child run({RIDDLE_REPLAY_PATH, "flow.script"}, replay_dir(), environment_with({}),
-              replay_dir() / "log.txt", replay_dir() / "err.txt");
+    std::vector<std::string> argv{RIDDLE_REPLAY_PATH};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.push_back("flow.script");
+    Child run(argv, replay_dir(), environment_with({}), replay_dir() / "log.txt",
+              replay_dir() / "err.txt");
     const auto status = run.wait(120s);
     if (status != 0)
         throw std::runtime_error("riddle-replay failed: " + read_file(replay_dir() / "err.txt") +

@@ -35,6 +35,8 @@ class GameTest : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // Where the game keeps its settings (XDG_CONFIG_HOME of every program the test starts).
+    std::filesystem::path config_dir() const { return temp_.path() / "config"; }
     // Where the game runs and keeps its saved games.
     std::filesystem::path game_dir() const { return temp_.path() / "game"; }
     // The game's standard error, which must stay empty unless `stderr_expected_` is set.
@@ -62,10 +64,11 @@ class GameTest : public testing::Test {
     // slow on a loaded machine). The time it took is printed as a figure.
     testing::AssertionResult close_ends_game();
 
-    // Runs riddle-replay with `keys` typed at its first wait point and a `wait` after each
-    // group; after group i the frame is snapped to snap<i>.png in replay_dir(). Returns the
-    // snaps in order.
-    std::vector<Image> replay(const std::vector<Keys>& groups);
+    // Runs riddle-replay (with `options` before the script) with `keys` typed at its first wait
+    // point and a `wait` after each group; after group i the frame is snapped to snap<i>.png in
+    // replay_dir(). Returns the snaps in order.
+    std::vector<Image> replay(const std::vector<Keys>& groups,
+                              const std::vector<std::string>& options = {});
     std::filesystem::path replay_dir() const { return temp_.path() / "replay"; }
 
     TempDir temp_;

@@ -10,8 +10,8 @@
 
 namespace riddle::e2e {
 
-Pixel palette_pixel(int index) {
-    const Rgb c = kPalette.at(static_cast<std::size_t>(index));
+Pixel palette_pixel(int index, bool colour_aid) {
+    const Rgb c = (colour_aid ? kColourAidPalette : kPalette).at(static_cast<std::size_t>(index));
     return (Pixel{c.r} << 16) | (Pixel{c.g} << 8) | Pixel{c.b};
 }
 

@@ -21,8 +21,9 @@ struct Image {
     bool operator==(const Image&) const = default;
 };
 
-// The palette colour of index 0..15 as a pixel.
-Pixel palette_pixel(int index);
+// The palette colour of index 0..15 as a pixel (as the colour-vision aid shows it with
+// `colour_aid`).
+Pixel palette_pixel(int index, bool colour_aid = false);
 
 // Reads a PNG as 8-bit RGB; throws std::runtime_error when it cannot.
 Image read_png(const std::filesystem::path& path);

@@ -25,9 +25,14 @@ bool text_has_colour(const Image& screen, int row, int first, int last, int colo
 }  // namespace
 
 bool title_shown(const Image& screen) {
-    // The digit 3 of the logo: its filled band and its left stroke, in colour 1.
-    return full_frame(screen) && screen.at(100, 165) == palette_pixel(1) &&
-           screen.at(40, 130) == palette_pixel(1);
+    // The digit 3 of the logo: its filled band and its left stroke, in colour 1 (as either
+    // palette shows it: the colour-vision aid may be on).
+    if (!full_frame(screen)) return false;
+    for (const bool aid : {false, true})
+        if (screen.at(100, 165) == palette_pixel(1, aid) &&
+            screen.at(40, 130) == palette_pixel(1, aid))
+            return true;
+    return false;
 }
 
 bool menu_shown(const Image& screen, int entry) {

@@ -68,10 +68,11 @@ await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
 export const origin = `http://127.0.0.1:${server.address().port}`;
 
 // ---- the desktop's side: riddle-replay runs the script in a fresh directory ----------------
-export function replay(scriptText, name) {
+// `options` go before the script (--colour-aid).
+export function replay(scriptText, name, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), `web-${name}-`));
   fs.writeFileSync(path.join(dir, 'run.script'), scriptText);
-  const run = spawnSync(replayTool, ['run.script'], {cwd: dir, encoding: 'utf8'});
+  const run = spawnSync(replayTool, [...options, 'run.script'], {cwd: dir, encoding: 'utf8'});
   if (run.status !== 0) throw new Error(`riddle-replay ${name}: ${run.stderr}${run.stdout}`);
   return {dir, log: run.stdout};
 }
@@ -203,10 +204,10 @@ export const keyboardInput = {
   },
 };
 
-// Key presses on the touch screen: the page's own keys, found by their accessible names, and
+// Key presses on the touch screen: the page's own keys, found by the key they stand for, and
 // text typed into its field through the device's keyboard.
 export const touchInput = {
-  key: (page, name) => page.getByRole('button', {name, exact: true}).tap(),
+  key: (page, name) => page.locator(`.key-${name}`).tap(),
   type: async (page, text) => {
     await page.getByRole('textbox', {name: 'Type'}).tap();
     await page.keyboard.insertText(text);

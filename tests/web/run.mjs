@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of the web page. First the tests that need Chromium (its device emulation, its
 // renderer killed, its performance counters): saves move out and in as the desktop's files,
-// storage refused reaches the failure box, the picture scales, the page's figures. Then the
+// storage refused reaches the failure box, the picture scales, the page's figures, axe-core finds
+// nothing to mend. Then the
 // browser suite (suite.mjs) in Chromium, Firefox ESR and WebKitGTK, timed; no request leaves
 // the page's origin.
 //
@@ -13,6 +14,7 @@ import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
 import {canvasRgba, check, checkCounts, exported, finish, kHeight, kWidth, openPage, pageDir, replay,
         runScript, scriptOf, status, until} from './harness.mjs';
+import {accessibilityTests} from './accessibility.mjs';
 import {keepTests} from './keep.mjs';
 import {suite} from './suite.mjs';
 
@@ -21,6 +23,8 @@ const named = process.argv.slice(4);
 const engines = named.length ? named : ['chromium', 'firefox', 'webkit'];
 if (!named.length) {
 try {
+
+  await accessibilityTests();
 
   // The desktop's files of a scored game left with Esc.
   const saved = replay(scriptOf('save_reload.script'), 'save');

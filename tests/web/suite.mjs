@@ -4,7 +4,7 @@
 // bytes; a game in play is kept when the page is closed, reloaded or hidden; bad imports are
 // refused; the page starts offline once its service worker controls it; a second tab waits for
 // the first; the on-screen keys play by touch; the note on keeping saved games shows after a
-// save. A check the engine or its driver cannot make prints `skip ENGINE: what — why`.
+// save; the colour-vision aid and the mute are switched and kept. A check the engine or its driver cannot make prints `skip ENGINE: what — why`.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -27,7 +27,7 @@ const keys = {
 const taps = {
   key: async (tab, name) => {
     const box = await tab.evaluate(n => {
-      const r = document.querySelector(`.key[aria-label="${n}"]`).getBoundingClientRect();
+      const r = document.querySelector(`.key-${n}`).getBoundingClientRect();
       return {x: r.left + r.width / 2, y: r.top + r.height / 2};
     }, name);
     await tab.tap(box.x, box.y);
@@ -133,6 +133,31 @@ export async function suite(engine) {
     await run(s, `# web: reload${text.split('# web: reload')[1]}`, desktop.dir, 'save and reload');
     check(await savedBytes(s.page) === desktopBytes(desktop.dir),
           `${name}: the stored files are the desktop's bytes`);
+    await s.profile.close();
+  }
+
+  // The colour-vision aid from the bar's button and the mute from F3: the pictures are
+  // riddle-replay --colour-aid's, an edge step sounds no tone and keeps its pause, and a reload
+  // keeps both.
+  {
+    const text = 'key Enter\nwait\nkey Right Enter\nwait\nsnap exercise.png\nkey Left\nwait\nsnap edge.png\n';
+    const desktop = replay(text, 'aid', ['--colour-aid']);
+    const beeps = desktop.log.split('\n').filter(l => l === 'beep').length;
+    const s = await session();
+    const pressed = () => s.page.evaluate(() => ['colour-aid', 'sound'].map(
+        id => document.getElementById(id).getAttribute('aria-pressed')).join(' '));
+    await until(s.page, st => st.pauseWaits >= 1, null, 'the title');
+    check(await pressed() === 'false true', `${name}: the aid is off and the sound on at first`);
+    await s.page.evaluate(() => document.getElementById('colour-aid').click());
+    await keys.key(s.page, 'F3');
+    for (const visit of ['', ' after a reload']) {
+      if (visit) await s.page.reload();
+      await run(s, text, desktop.dir, `colour-vision aid and mute${visit}`);
+      check(await pressed() === 'true false', `${name}: the aid's button is pressed and the sound's is not${visit}`);
+      const st = await status(s.page);
+      check(beeps === 1 && st.tones === 0 && st.toneWaits === beeps,
+            `${name}: muted, the edge step sounds no tone and keeps its pause${visit} (${st.tones} tones, ${st.toneWaits} pauses, ${beeps} beeps)`);
+    }
     await s.profile.close();
   }
 

@@ -42,4 +42,6 @@ void page_cancel_keep();
 void page_files_free(int free);
 // Tells the page the game has ended with `status`; the page offers to start again.
 void page_game_ended(int status);
+// The page sets the player's remembered choices (web_set_choices) before the first frame.
+void page_apply_choices();
 }

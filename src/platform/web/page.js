@@ -58,7 +58,7 @@
     if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
   }
 
-  const kQueued = 1, kDropped = 2, kFullScreenToggle = 4;
+  const kQueued = 1, kDropped = 2, kFullScreenToggle = 4, kColourAidToggle = 8, kMuteToggle = 16;
   // One key press, from the keyboard or the page's own keys, through the key map into the queue;
   // returns what web_key_down reports. `time` is when it happened (performance.now's clock).
   function press(key, code, shift, ctrl, alt, time) {
@@ -81,6 +81,11 @@
     if (result & kFullScreenToggle) {
       event.preventDefault();
       toggleFullScreen();
+      return;
+    }
+    if (result & (kColourAidToggle | kMuteToggle)) {
+      event.preventDefault();
+      Module.riddle.toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
       return;
     }
     // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).

@@ -62,4 +62,7 @@ mergeInto(LibraryManager.library, {
   page_game_ended: function(status) {
     Module.riddle.gameEnded(status);
   },
+  page_apply_choices: function() {
+    Module.riddle.applyChoices();
+  },
 });

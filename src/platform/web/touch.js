@@ -8,10 +8,10 @@
   const canvas = document.getElementById('screen');
 
   // The keys, by the names replay scripts give them: the keydown `key` and `code` they stand for,
-  // and their visible labels. Two pads: moving (and menus) and turning.
+  // and their visible labels (arrows that checkers of colour contrast read as symbols). Two pads: moving (and menus) and turning.
   const kKeys = [
-    [['Up', 'ArrowUp', 'ArrowUp', '▲'], ['Left', 'ArrowLeft', 'ArrowLeft', '◀'],
-     ['Right', 'ArrowRight', 'ArrowRight', '▶'], ['Down', 'ArrowDown', 'ArrowDown', '▼'],
+    [['Up', 'ArrowUp', 'ArrowUp', '⬆'], ['Left', 'ArrowLeft', 'ArrowLeft', '⬅'],
+     ['Right', 'ArrowRight', 'ArrowRight', '➡'], ['Down', 'ArrowDown', 'ArrowDown', '⬇'],
      ['Esc', 'Escape', 'Escape', 'Esc'], ['Enter', 'Enter', 'Enter', 'Enter ⏎']],
     [['8', '8', 'Digit8', 'turn ↑'], ['4', '4', 'Digit4', 'turn ←'], ['6', '6', 'Digit6', 'turn →'],
      ['2', '2', 'Digit2', 'turn ↓'], ['7', '7', 'Digit7', 'prev face'],
@@ -29,7 +29,8 @@
     button.type = 'button';
     button.className = `key key-${name}`;
     button.tabIndex = -1;
-    button.setAttribute('aria-label', name);
+    // The accessible name holds the visible label, as speech input says it, and the key's name.
+    button.setAttribute('aria-label', label.includes(name) ? label : `${label} (${name})`);
     button.textContent = label;
     let repeat = null;
     const release = () => {
@@ -58,7 +59,7 @@
     const pad = document.createElement('div');
     pad.className = `pad pad-${i ? 'turn' : 'move'}`;
     keys.forEach(k => pad.append(makeKey(k)));
-    document.body.append(pad);
+    document.querySelector('main').append(pad);
     return pad;
   });
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/keymap.h"
+#include "platform/player_choices.h"
 #include "platform/web/dom_keys.h"
 
 namespace {
@@ -16,7 +17,13 @@ std::array<char, 32> key_text{};
 std::array<char, 32> code_text{};
 
 // What web_key_down reports to the page.
-enum : int { kQueued = 1, kDropped = 2, kFullScreenToggle = 4 };
+enum : int {
+    kQueued = 1,
+    kDropped = 2,
+    kFullScreenToggle = 4,
+    kColourAidToggle = 8,
+    kMuteToggle = 16
+};
 
 }  // namespace
 
@@ -31,7 +38,8 @@ EMSCRIPTEN_KEEPALIVE char* web_code_text() {
 }
 
 // Queues the keystroke of the press; returns kQueued, kDropped (the queue was full),
-// kFullScreenToggle or 0 (a key the game does not know).
+// kFullScreenToggle, kColourAidToggle (F2), kMuteToggle (F3) or 0 (a key the game does not
+// know). The page carries out the toggles, as its buttons do.
 EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
     key_text.back() = '\0';
     code_text.back() = '\0';
@@ -39,6 +47,14 @@ EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
     const auto event = riddle::dom_key_event(key_text.data(), code_text.data(), mods);
     if (!event) return 0;
     if (riddle::is_full_screen_toggle(*event)) return kFullScreenToggle;
+    switch (riddle::choice_toggle(*event)) {
+        case riddle::Toggle::ColourAid:
+            return kColourAidToggle;
+        case riddle::Toggle::Mute:
+            return kMuteToggle;
+        case riddle::Toggle::Nothing:
+            break;
+    }
     switch (riddle::queue_key(*event)) {
         case riddle::Queued::Yes:
             return kQueued;

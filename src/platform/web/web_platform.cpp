@@ -10,6 +10,7 @@
 #include "platform/frame.h"
 #include "platform/key_queue.h"
 #include "platform/local_clock.h"
+#include "platform/player_choices.h"
 #include "platform/web/page.h"
 
 namespace riddle {
@@ -28,7 +29,10 @@ std::array<std::uint8_t, kScreenWidth * kScreenHeight * kRgbaBytes.bytes> rgba;
 }  // namespace
 
 void WebPlatform::present() {
-    if (!watch_.changed()) return;
+    // A new frame, or the same one in the other palette (the page's colour-vision aid).
+    const bool palette_changed = shown_aid_ != colour_aid();
+    if (!watch_.changed() && !palette_changed) return;
+    shown_aid_ = colour_aid();
     palette_to_pixels(frame().pixels, kRgbaBytes, rgba.data());
     page_put_pixels(rgba.data());
 }
@@ -95,7 +99,7 @@ LocalTime WebPlatform::now() {
 
 void WebPlatform::tone() {
     present();
-    page_start_tone();
+    if (!muted()) page_start_tone();
     page_tone_wait(kToneMs);
 }
 
@@ -114,6 +118,10 @@ void WebPlatform::files_flushed() {
     // Asked once: the games go on in memory for the rest of this visit.
     storage_ok_ = false;
     report_failure(kDeviceIoError, "saving (storing the games in the browser)");
+}
+
+void WebPlatform::load_choices() {
+    page_apply_choices();
 }
 
 void WebPlatform::open_storage() {

@@ -40,6 +40,9 @@ class WebPlatform final : public Platform {
     // game being kept does not wait: the page may be gone before the store would report.
     void files_flushed() override;
 
+    // Takes the player's choices (the colour-vision aid, the mute) that the page remembers.
+    void load_choices();
+
     // Makes the directory of the saved games, backed by the browser's storage (IndexedDB),
     // loads what it holds and makes it the working directory. A browser that refuses storage
     // gets the failure report; the games then live in memory for this visit.
@@ -49,7 +52,8 @@ class WebPlatform final : public Platform {
     void game_ended(int status);
 
   private:
-    // Draws the frame buffer on the canvas when it changed since the last time.
+    // Draws the frame buffer on the canvas when it or the shown palette changed since the last
+    // time.
     void present();
     // Whether the game is to be kept now: the page asked for it, or the timed keep is due.
     bool keep_wanted();
@@ -57,6 +61,7 @@ class WebPlatform final : public Platform {
     void drop_timed_keep();
 
     FrameWatch watch_;
+    bool shown_aid_ = false;
     bool storage_ok_ = false;
     bool keeping_ = false;     // from a KeepRequested thrown to the next wait point
     bool keep_armed_ = false;  // a timed keep is armed or due

@@ -5,6 +5,8 @@
 
 #include "platform/failure.h"
 #include "platform/key_queue.h"
+#include "platform/player_choices.h"
+#include "platform/tone_samples.h"
 #include "platform/win32/text.h"
 #include "platform/win32/tone.h"
 
@@ -59,7 +61,10 @@ LocalTime Win32Platform::now() {
 
 void Win32Platform::tone() {
     handover_.hand_over();
-    play_tone();
+    if (muted())
+        Sleep(kToneLengthMs);
+    else
+        play_tone();
 }
 
 bool Win32Platform::ask_yes_no(const std::string& title, const std::string& text) {

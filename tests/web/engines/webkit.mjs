@@ -35,7 +35,7 @@ export async function launch() {
   const keys = {
     ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT,
     ArrowRight: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB,
-    Backspace: Key.BACK_SPACE, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
+    Backspace: Key.BACK_SPACE, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, F2: Key.F2, F3: Key.F3,
   };
   const sessions = new Set();
   const copies = new Map();  // the page's copy for each set of scripts
