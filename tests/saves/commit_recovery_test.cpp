@@ -162,7 +162,9 @@ TEST_F(CommitRecoveryTest, ADamagedPairKeepsTheOldFilesItStillHas) {
         at_pause([&] {
             told = told || shows_text(12, 1 + static_cast<int>(80 - line.size()) / 2, line, 7);
         });
-        EXPECT_TRUE(own_saved_games());
+        // What a start-up does once it owns the saved games.
+        EXPECT_FALSE(settle_saved_games());
+        EXPECT_FALSE(remove_stale_stages());
         EXPECT_EQ(told, start == 0);
         EXPECT_EQ(files_on_disk(), left);
         EXPECT_EQ(file_bytes(kCubeBackup), old_pair.cube);
