@@ -209,6 +209,22 @@ int resolve_links(const std::string& name, std::string& target) {
     return 0;
 }
 
+int full_path(const std::string& name, std::string& path) {
+    const std::wstring wide_name = wide(name);
+    const DWORD length = GetFullPathNameW(wide_name.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return last_errno();
+    std::wstring full(length, L'\0');
+    const DWORD used = GetFullPathNameW(wide_name.c_str(), length, full.data(), nullptr);
+    if (used == 0 || used >= length) return last_errno();
+    full.resize(used);
+    const int count = WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), nullptr,
+                                          0, nullptr, nullptr);
+    path.assign(static_cast<std::size_t>(count), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), path.data(), count,
+                        nullptr, nullptr);
+    return 0;
+}
+
 int kept_of(const std::string& file, Keep& keep) {
     keep = Keep{};
     const DWORD attributes = GetFileAttributesW(wide(file).c_str());
