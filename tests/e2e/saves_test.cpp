@@ -155,6 +155,44 @@ TEST_F(SavesTest, FurtherSignalsDuringTheSaveDoNotCutItShort) {
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
 }
 
+// SIGKILL 1.5 s after the last turn: the next start brings the game back from its record, as Esc
+// would have saved it then (a new game appended).
+TEST_F(SavesTest, KilledNewGameIsThereAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    std::this_thread::sleep_for(1500ms);
+    game_->kill();
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(close_ends_game());
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+    EXPECT_FALSE(std::filesystem::exists(game_dir() / "TAVIQ.REC"));
+}
+
+// The same for a continued game: written back over its own record, no second entry.
+TEST_F(SavesTest, KilledContinuedGameIsBackInItsOwnRecord) {
+    const Keys continue_first = {"Esc", "Down", "Enter", "Enter"};
+    const Keys more_turns = {"8", "6"};
+    const auto snaps =
+        replay({scored_game_setup(), scored_game_turns(), continue_first, more_turns, {"Esc"}});
+    ASSERT_NE(snaps[2], snaps[3]) << "the turns changed nothing";
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
+    press(scored_game_turns());
+    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+    press(continue_first);
+    ASSERT_TRUE(wait_for_image(snaps[2], "the continued cube"));
+    press(more_turns);
+    ASSERT_TRUE(wait_for_image(snaps[3], "the continued cube turned"));
+    std::this_thread::sleep_for(1500ms);
+    game_->kill();
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(close_ends_game());
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+}
+
 // The game on an X server of the test's own, which the test then kills.
 class DisplayLostTest : public SavesTest {
   protected:
