@@ -2,12 +2,12 @@
 # cmake -DSOURCE_DIR=<root> -P check_layers.cmake
 # Fails when an include runs up the layers. Every C++ file of src/ and apps/ may include only
 # headers of its own layer and the layers below it:
-#   platform < screen < core < ui < store < saves < game < apps
+#   platform < store < screen < core < ui < saves < game < apps
 # Inside platform/, the seam's own files include no backend, and a backend (glut/, headless/,
 # web/ ...) includes no other backend. Only the window backend (platform/glut/) includes the
 # headers of X11, OpenGL or PulseAudio: the seam, the other backends and every layer above build
 # on machines without them.
-set(layers platform screen core ui store saves game apps)
+set(layers platform store screen core ui saves game apps)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/apps/*.cpp ${SOURCE_DIR}/apps/*.h)

@@ -55,9 +55,6 @@ class Platform {
     // A yes/no question box; true for Yes.
     virtual bool ask_yes_no(const std::string& title, const std::string& text) = 0;
 
-    // True once the player asked the window to close.
-    virtual bool quit_requested() = 0;
-
     // The play loop says whether a scored game is in play. While one is, a backend asked to keep
     // the game now (the web page being hidden or closed) throws KeepRequested (platform/failure.h)
     // at the next input wait point; the play loop saves the game as Esc does and goes on.

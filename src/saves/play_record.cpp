@@ -2,7 +2,6 @@
 #include "saves/play_record.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -26,18 +25,6 @@ RecordWriter& writer() {
 
 // Set after a failure has been reported, until the game ends.
 bool recording_failed = false;
-
-int error_number(int cause) {
-    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG ? kDiskFull : kDeviceIoError;
-}
-
-// Reports a failure of the record; false when there was none.
-bool reported(int cause, const char* doing) {
-    if (cause == 0) return false;
-    report_failure(error_number(cause),
-                   std::string(doing) + " " + kPlayRecordFile + " (" + cause_text(cause) + ")");
-    return true;
-}
 
 // The number of saved games, by the summary file's size; -1 after a reported failure.
 int saved_count(const char* routine) {
@@ -91,8 +78,8 @@ bool solved(const FaceTable& faces, int n) {
 // Moves the record aside and says so in one line.
 RecordOutcome set_aside() {
     std::string moved_to;
-    if (reported(set_play_record_aside(kPlayRecordFile, kPlayRecordAside, moved_to),
-                 "setting aside"))
+    if (report_if_failed(set_play_record_aside(kPlayRecordFile, kPlayRecordAside, moved_to),
+                         "start-up"))
         return RecordOutcome::None;
     const std::string line = "The game in play was not brought back; see " + moved_to + ".";
     show_notice(12, 1 + static_cast<int>(80 - line.size()) / 2, line, 5000);
@@ -122,22 +109,22 @@ void record_game(const float& RCNO, const FaceTable& C, const float& CAT,
     item.RECNO = static_cast<std::int16_t>(record.position);
     encode_summary(item, record.summary.data());
     encode_cube(C, n, record.cube.data());
-    recording_failed = reported(writer().write(record), "writing");
+    recording_failed = report_if_failed(writer().write(record), "recording the game");
 }
 
 void forget_game_record() {
     recording_failed = false;
-    if (writer().written()) reported(writer().remove(), "removing");
+    if (writer().written()) report_if_failed(writer().remove(), "recording the game");
 }
 
 RecordOutcome bring_back_game() {
     RecordState state = RecordState::None;
     GameRecord record;
-    if (reported(read_play_record(kPlayRecordFile, state, record), "reading"))
+    if (report_if_failed(read_play_record(kPlayRecordFile, state, record), "start-up"))
         return RecordOutcome::None;
     if (state == RecordState::None) {
         // An empty file, cut short before its first write landed: nothing was kept in it.
-        reported(writer().remove(), "removing");
+        report_if_failed(writer().remove(), "start-up");
         return RecordOutcome::None;
     }
     if (state == RecordState::Damaged) return set_aside();
@@ -157,7 +144,7 @@ RecordOutcome bring_back_game() {
     const float divisions = static_cast<float>(n);
     // The record stays until its game is safely saved.
     if (!KAKIDASI1(rcno, faces, divisions, item)) return RecordOutcome::None;
-    if (reported(writer().remove(), "removing")) return RecordOutcome::None;
+    if (report_if_failed(writer().remove(), "start-up")) return RecordOutcome::None;
     return RecordOutcome::BroughtBack;
 }
 

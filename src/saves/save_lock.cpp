@@ -29,7 +29,7 @@ std::string lock_failure_line(const FileError& error) {
 
 bool own_saved_games() {
     bool in_use = false;
-    if (const FileResult err = lock_saved_games(in_use)) {
+    if (const FileResult err = lock_pair(in_use)) {
         const std::string line = lock_failure_line(*err);
         show_notice(12, 1 + static_cast<int>(80 - line.size()) / 2, line, 5000);
         return false;

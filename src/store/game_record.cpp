@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/failure.h"
 #include "store/checksum.h"
-#include "store/record_io.h"
+#include "store/file_access.h"
+#include "store/file_handle.h"
 
 namespace riddle {
 
@@ -59,8 +61,7 @@ bool decode_record_slot(const std::uint8_t* slot, std::size_t length, GameRecord
     return true;
 }
 
-RecordState pick_record(const std::vector<std::uint8_t>& file, GameRecord& record,
-                        std::uint64_t& sequence) {
+RecordState pick_record(const Bytes& file, GameRecord& record, std::uint64_t& sequence) {
     bool found = false;
     for (std::size_t at = 0; at < file.size(); at += kRecordSlotSpacing) {
         GameRecord candidate;
@@ -76,44 +77,60 @@ RecordState pick_record(const std::vector<std::uint8_t>& file, GameRecord& recor
     return file.empty() ? RecordState::None : RecordState::Damaged;
 }
 
-int RecordWriter::write(const GameRecord& record) {
+FileResult RecordWriter::write(const GameRecord& record) {
     const std::uint64_t next = sequence_ + 1;
     const auto slot = encode_record_slot(record, next);
-    const int err = write_record_at(path_, (next % 2) * kRecordSlotSpacing, slot.data(),
-                                    slot.size(), sequence_ == 0);
+    // The first write of a game starts the file afresh and makes its name durable.
+    const bool fresh = sequence_ == 0;
+    File file;
+    FileResult err =
+        file.open(path_, fresh ? system_files::OpenMode::Write : system_files::OpenMode::Update);
+    if (!err) err = file.write_at((next % 2) * kRecordSlotSpacing, slot.data(), slot.size());
+    if (!err) err = file.sync_data();
+    if (!err) err = file.close();
+    if (!err && fresh) err = sync_directory(path_);
     // After a failure the next write starts the file afresh: this one may have left it torn.
-    sequence_ = err == 0 ? next : 0;
+    sequence_ = err ? 0 : next;
     return err;
 }
 
-int RecordWriter::remove() {
+FileResult RecordWriter::remove() {
     sequence_ = 0;
-    return remove_record_file(path_);
+    if (FileResult err = remove_if_present(path_)) return err;
+    return sync_directory(path_);
 }
 
-int read_play_record(const std::string& path, RecordState& state, GameRecord& record) {
-    std::vector<std::uint8_t> bytes;
-    bool present = false;
+FileResult read_play_record(const std::string& path, RecordState& state, GameRecord& record) {
     state = RecordState::None;
-    if (const int err = read_record_file(path, kRecordFileBytes, bytes, present)) return err;
+    File file;
+    if (FileResult err = file.open(path, system_files::OpenMode::Read, true)) return err;
+    if (!file.is_open()) return std::nullopt;
+    std::uint64_t length = 0;
+    if (FileResult err = file.length(length)) return err;
+    Bytes bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length, kRecordFileBytes)));
+    if (FileResult err = file.read_at(0, bytes)) return err;
     std::uint64_t sequence = 0;
     state = pick_record(bytes, record, sequence);
-    // A file of nothing but zero bytes, say cut before its first write landed, is no record.
+    // A file of nothing but zero bytes, cut off before its first write landed, is no record.
     if (state == RecordState::Damaged &&
         std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }))
         state = RecordState::None;
-    return 0;
+    return std::nullopt;
 }
 
-int set_play_record_aside(const std::string& path, const std::string& aside,
-                          std::string& moved_to) {
+FileResult set_play_record_aside(const std::string& path, const std::string& aside,
+                                 std::string& moved_to) {
     constexpr int kNames = 99;
     for (int n = 1; n <= kNames; ++n) {
         moved_to = n == 1 ? aside : aside + std::to_string(n);
-        const int err = move_record_file(path, moved_to);
-        if (err != EEXIST) return err;
+        File taken;
+        if (FileResult err = taken.open(moved_to, system_files::OpenMode::Read, true)) return err;
+        if (taken.is_open()) continue;
+        // Only this program, the owner of the saved games, makes these names.
+        if (FileResult err = rename_if_present(path, moved_to)) return err;
+        return sync_directory(moved_to);
     }
-    return EEXIST;
+    return FileError{kPathFileAccessError, "setting aside " + path, EEXIST};
 }
 
 }  // namespace riddle

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "store/file_error.h"
+
 namespace riddle {
 
 inline constexpr std::size_t kRecordSummaryBytes = 58;
@@ -52,8 +54,7 @@ bool decode_record_slot(const std::uint8_t* slot, std::size_t length, GameRecord
 // What a record file's bytes hold: none (empty), the record of the newer slot that checks
 // out, or a damaged file (bytes, but no slot that checks out).
 enum class RecordState { None, Intact, Damaged };
-RecordState pick_record(const std::vector<std::uint8_t>& file, GameRecord& record,
-                        std::uint64_t& sequence);
+RecordState pick_record(const Bytes& file, GameRecord& record, std::uint64_t& sequence);
 
 // Keeps one game's record at `path`, on the game thread. Each write takes the other slot; the
 // first one of a game starts the file afresh.
@@ -61,11 +62,11 @@ class RecordWriter {
   public:
     explicit RecordWriter(std::string path) : path_(std::move(path)) {}
 
-    // Writes and flushes the next slot; 0 or the errno value of the failure.
-    int write(const GameRecord& record);
-    // The game has ended as it should (saved, or never to be): the record goes, the next write
-    // starts afresh. 0 or the errno value of the failure.
-    int remove();
+    // Writes and flushes the next slot.
+    FileResult write(const GameRecord& record);
+    // The game has ended as it should (saved, or never to be): the record goes, durably, and the
+    // next write starts afresh.
+    FileResult remove();
     // Whether a write has happened since the last removal.
     bool written() const { return sequence_ != 0; }
 
@@ -77,11 +78,12 @@ class RecordWriter {
 // What the start found and did with a record left by a program that did not end as it should.
 enum class RecordOutcome { None, BroughtBack, SetAside };
 
-// Reads the record at `path`: `state` and, when intact, `record`. 0 or an errno value.
-int read_play_record(const std::string& path, RecordState& state, GameRecord& record);
+// Reads the record at `path`: `state` and, when intact, `record`.
+FileResult read_play_record(const std::string& path, RecordState& state, GameRecord& record);
 
 // Moves the record at `path` to the first free name of `aside`, `aside`2 ... `aside`99 (given
-// back in `moved_to`), replacing nothing. 0 or an errno value.
-int set_play_record_aside(const std::string& path, const std::string& aside, std::string& moved_to);
+// back in `moved_to`), replacing nothing, durably.
+FileResult set_play_record_aside(const std::string& path, const std::string& aside,
+                                 std::string& moved_to);
 
 }  // namespace riddle

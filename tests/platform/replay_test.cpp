@@ -72,7 +72,6 @@ TEST_F(ReplayTest, CloseEndsTheGameAtItsWaitPoint) {
     EXPECT_EQ(replay("key a\nwait\nclose\nexpect-exit\n"), 0);
     EXPECT_EQ(seen, "a");
     EXPECT_EQ(backend.log_lines(), std::vector<std::string>{"exit 0"});
-    EXPECT_TRUE(backend.quit_requested());
 }
 
 TEST_F(ReplayTest, NothingButExpectExitFollowsClose) {

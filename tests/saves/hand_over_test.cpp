@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "saves/clean_up.h"
-#include "saves/file_access.h"
 #include "saves_fixture.h"
+#include "store/fault_hook.h"
 
 namespace riddle {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "saves/file_access.h"
 #include "saves_fixture.h"
+#include "store/file_access.h"
 
 namespace riddle {
 namespace {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/file_error.h"
 #include "store/game_record.h"
 #include "store/record_pacing.h"
 
@@ -24,12 +25,12 @@ GameRecord game(int position, bool continued, std::uint8_t fill) {
     return record;
 }
 
-std::vector<std::uint8_t> file_bytes(const std::string& path) {
+Bytes file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void put_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+void put_file(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -71,7 +72,7 @@ class GameRecordFile : public ::testing::Test {
 
     RecordState read(GameRecord& record) {
         RecordState state = RecordState::None;
-        EXPECT_EQ(read_play_record(path_, state, record), 0);
+        EXPECT_FALSE(read_play_record(path_, state, record));
         return state;
     }
 
@@ -84,17 +85,17 @@ TEST_F(GameRecordFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
     GameRecord found;
     EXPECT_EQ(read(found), RecordState::None);
     for (int i = 1; i <= 3; ++i) {
-        ASSERT_EQ(writer.write(game(i, false, static_cast<std::uint8_t>('a' + i))), 0);
+        ASSERT_FALSE(writer.write(game(i, false, static_cast<std::uint8_t>('a' + i))));
         EXPECT_EQ(read(found), RecordState::Intact);
         EXPECT_EQ(found, game(i, false, static_cast<std::uint8_t>('a' + i)));
         EXPECT_EQ(std::filesystem::file_size(path_), kRecordFileBytes);
     }
     EXPECT_TRUE(writer.written());
-    ASSERT_EQ(writer.remove(), 0);
+    ASSERT_FALSE(writer.remove());
     EXPECT_FALSE(std::filesystem::exists(path_));
     EXPECT_FALSE(writer.written());
     // The next game starts the file afresh: nothing of the last one is left in it.
-    ASSERT_EQ(writer.write(game(7, true, 'q')), 0);
+    ASSERT_FALSE(writer.write(game(7, true, 'q')));
     const auto bytes = file_bytes(path_);
     EXPECT_TRUE(std::all_of(bytes.begin(), bytes.begin() + kRecordSlotSpacing,
                             [](std::uint8_t b) { return b == 0; }));
@@ -102,8 +103,8 @@ TEST_F(GameRecordFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
 
 TEST_F(GameRecordFile, ATornOrDamagedSlotGivesTheOtherAndBothGiveDamaged) {
     RecordWriter writer(path_);
-    ASSERT_EQ(writer.write(game(1, false, 'a')), 0);  // sequence 1, slot 1
-    ASSERT_EQ(writer.write(game(1, false, 'b')), 0);  // sequence 2, slot 0
+    ASSERT_FALSE(writer.write(game(1, false, 'a')));  // sequence 1, slot 1
+    ASSERT_FALSE(writer.write(game(1, false, 'b')));  // sequence 2, slot 0
     const auto whole = file_bytes(path_);
     GameRecord found;
     // The write of slot 0 cut anywhere: the earlier record.
@@ -135,10 +136,10 @@ TEST_F(GameRecordFile, SetAsideTakesTheFirstFreeNameAndReplacesNothing) {
     std::vector<std::string> names;
     for (std::uint8_t i = 0; i < 3; ++i) {
         RecordWriter writer(path_);
-        ASSERT_EQ(writer.write(game(1, false, i)), 0);
+        ASSERT_FALSE(writer.write(game(1, false, i)));
         const auto bytes = file_bytes(path_);
         std::string moved_to;
-        ASSERT_EQ(set_play_record_aside(path_, aside, moved_to), 0);
+        ASSERT_FALSE(set_play_record_aside(path_, aside, moved_to));
         EXPECT_FALSE(std::filesystem::exists(path_));
         EXPECT_EQ(file_bytes(moved_to), bytes);
         names.push_back(moved_to);

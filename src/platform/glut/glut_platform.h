@@ -30,7 +30,6 @@ class GlutPlatform final : public Platform {
     LocalTime now() override;
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
-    bool quit_requested() override { return quit_; }
 
     // Called by the window thread after it has queued a keystroke.
     void key_arrived();

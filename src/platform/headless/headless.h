@@ -32,7 +32,6 @@ class HeadlessPlatform : public Platform {
     LocalTime now() override;  // each read advances the clock by 1 ms
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
-    bool quit_requested() override { return quit_; }
     void offer_keep(bool scored_game_in_play) override { keep_offered_ = scored_game_in_play; }
 
     // Runs at every wait point instead of the default (inputs throw InputExhausted).

@@ -26,7 +26,6 @@ class WebPlatform final : public Platform {
     void tone() override;
     // window.confirm with the title above the text.
     bool ask_yes_no(const std::string& title, const std::string& text) override;
-    bool quit_requested() override { return false; }
     void offer_keep(bool scored_game_in_play) override;
     void files_free(bool free) override;
     // Stores the files of the working directory in the browser's storage; the first refusal

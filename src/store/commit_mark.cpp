@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "saves/commit_mark.h"
+#include "store/commit_mark.h"
 
 #include <charconv>
 #include <vector>
-
-#include "saves/record_file.h"
 
 namespace riddle {
 
@@ -62,17 +60,6 @@ bool read_line(const std::string& line, Rename& rename) {
 }
 
 }  // namespace
-
-const std::array<StagePlace, kStagePlaces>& stage_places() {
-    static const std::array<StagePlace, kStagePlaces> places = {
-        StagePlace{kCubeStage, kCubeFile}, StagePlace{kSummaryStage, kSummaryFile},
-        StagePlace{kSummaryCleanUp, kSummaryFile}, StagePlace{kCubeCleanUp, kCubeFile}};
-    return places;
-}
-
-const std::string& backup_of(const std::string& file) {
-    return file == kSummaryFile ? kSummaryBackup : kCubeBackup;
-}
 
 FileResult locate(const std::string& file, const std::string& stage, Rename& rename) {
     rename.file = file;

@@ -7,7 +7,8 @@
 #include <array>
 #include <string>
 
-#include "saves/file_access.h"
+#include "store/file_access.h"
+#include "store/pair_names.h"
 
 namespace riddle {
 
@@ -37,16 +38,5 @@ Bytes mark_text(const Commit& commit);
 // save or a clean-up (a mark cut short by the program's end, say). A mark of "STAGE FILE"
 // lines alone, without sums, is read too (`summed` false).
 FileResult read_mark(const Bytes& mark, Commit& commit, bool& named);
-
-// The stages and the files they replace, with the files' second names.
-struct StagePlace {
-    std::string stage;
-    std::string file;
-};
-inline constexpr int kStagePlaces = 4;
-const std::array<StagePlace, kStagePlaces>& stage_places();
-
-// The second name the old content of `file` keeps during a commit.
-const std::string& backup_of(const std::string& file);
 
 }  // namespace riddle

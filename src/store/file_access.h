@@ -1,59 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The file operations under the record files, one implementation per system: reads that give
-// zero bytes past the end of a file, sizes, and staging a file's new content beside it, flushed,
-// to be renamed over it. Names are paths as the game gives them (relative to the working
-// directory); failures come back as the failure report's error numbers.
+// The store's whole operations on files by name, written once over system_files.h: staging a
+// file's new content beside it, flushed, to be renamed over it; renames, removals, second
+// names, flushes of directories, sums, links followed, and the directory locks (reading:
+// saved_pair.h). Names are paths as the game gives them (relative to the working directory).
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "store/file_error.h"
+#include "store/saved_pair.h"
+
 namespace riddle {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// A failed file operation: the failure report's error number, what was being done, and the
-// system's errno value behind it (0 where there is none).
-struct FileError {
-    int number = 0;
-    std::string where;
-    int cause = 0;
-};
-using FileResult = std::optional<FileError>;
-
-// The operations a fault hook is asked about, one call per system call.
-enum class FileStep { Open, Read, Write, Sync, Rename, Remove, SyncDirectory, Link, Lock };
-
-// Called before every file operation with the file's name: a non-zero errno value makes the
-// operation fail with it. A hook may also throw, which stops the work right there (tests use
-// it to simulate a program killed between two operations).
-using FaultHook = std::function<int(FileStep step, const std::string& name)>;
-void set_fault_hook(FaultHook hook);
-
-// For the implementations: the errno value the hook injects before `step` on `name`, or 0.
-int injected_fault(FileStep step, const std::string& name);
-
-// `length` bytes from `offset` into `out`; bytes beyond the end of the file read as zero. A
-// missing file reads as empty and, with `create`, is created empty.
-FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
-                      bool create);
-
-// The file's size in bytes (a missing file as with read_range).
-FileResult file_size(const std::string& name, std::uint64_t& size, bool create);
 
 // Removes the file; a file that is not there is no failure.
 FileResult remove_if_present(const std::string& name);
-
-// Bytes [from, end) of a file (as far as it reaches), copied to byte `to` on of a new file.
-struct TailCopy {
-    std::uint64_t from = 0;
-    std::uint64_t to = 0;
-    std::uint64_t end = std::numeric_limits<std::uint64_t>::max();
-};
 
 // Writes `bytes` to `stage` (created or emptied first) and, with a `tail`, what `file` holds
 // there, without filling its holes (the stage ends where the copied bytes end); then flushes
@@ -99,10 +62,7 @@ FileResult link_target(const std::string& name, std::string& target);
 // locked once. The locks held are then exactly those asked for: a lock held and asked again
 // stays, the others are released. `in_use`: another program holds one of them, and nothing
 // has changed. A failure names the lock file in `where`, its errno value in `cause`; nothing
-// has changed then either.
+// has changed then either. The web page locks nothing (one tab at a time by its own lock).
 FileResult lock_directories(const std::vector<std::string>& lock_files, bool& in_use);
-
-// The reason of an errno value as the game words it.
-std::string cause_text(int cause);
 
 }  // namespace riddle

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "saves/file_access.h"
+#include "store/fault_hook.h"
 
 #include <cerrno>
 #include <cstring>
+
+#include "store/file_error.h"
 
 namespace riddle {
 

@@ -1,29 +1,54 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// lock_directories over the lock files of lock_file.h.
+// lock_directories over the lock files' calls of system_files.h (Linux, Windows).
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "platform/failure.h"
-#include "saves/file_access.h"
-#include "saves/lock_file.h"
+#include "store/fault_hook.h"
+#include "store/file_access.h"
+#include "store/file_handle.h"
 
 namespace riddle {
 
-#ifndef __EMSCRIPTEN__
 namespace {
+
+// An open lock file: the identity that orders the locks (the same for every name of one file),
+// the system's handle, the name it was opened by, and whether it was locked before.
+struct LockFile {
+    system_files::Identity identity{};
+    system_files::Handle handle = system_files::kNoHandle;
+    std::string name;
+    bool held = false;
+};
+
+// Opens the lock file for writing, creating it, or else for reading only: the lock works
+// through either. A failure names the file in `where`.
+FileResult open_lock_file(const std::string& name, LockFile& lock) {
+    lock.name = name;
+    File file;
+    if (FileResult err = file.open(name, system_files::OpenMode::Update)) {
+        const int cause = err->cause;
+        if ((cause != EACCES && cause != EPERM && cause != EROFS) ||
+            file.open(name, system_files::OpenMode::Read))
+            return FileError{kPathFileAccessError, name, cause};
+    }
+    if (const int err = system_files::identity_of(file.handle(), lock.identity))
+        return FileError{kPathFileAccessError, name, err};
+    lock.handle = file.release();
+    return std::nullopt;
+}
 
 // Closes the lock files of `locks` that were not held before (releasing their locks).
 void close_new(const std::vector<LockFile>& locks) {
     for (const LockFile& lock : locks)
-        if (!lock.held) close_lock_file(lock);
+        if (!lock.held) system_files::close(lock.handle);
 }
 
 }  // namespace
-#endif
 
 FileResult lock_directories(const std::vector<std::string>& lock_files, bool& in_use) {
     in_use = false;
-#ifndef __EMSCRIPTEN__  // the web page has one tab at a time by the page's own lock
     // The locks held, kept open for the program's life: the system releases them when the
     // program ends, however it ends.
     static std::vector<LockFile> held;
@@ -39,7 +64,7 @@ FileResult lock_directories(const std::vector<std::string>& lock_files, bool& in
         const auto same = [&](const LockFile& other) { return other.identity == lock.identity; };
         const bool repeated = std::any_of(wanted.begin(), wanted.end(), same);
         const auto old = std::find_if(held.begin(), held.end(), same);
-        if (repeated || old != held.end()) close_lock_file(lock);
+        if (repeated || old != held.end()) system_files::close(lock.handle);
         if (repeated) continue;
         wanted.push_back(old == held.end() ? lock : *old);
     }
@@ -48,7 +73,7 @@ FileResult lock_directories(const std::vector<std::string>& lock_files, bool& in
     for (const LockFile& lock : wanted) {
         if (lock.held) continue;
         int err = injected_fault(FileStep::Lock, lock.name);
-        if (err == 0) err = take_lock(lock, in_use);
+        if (err == 0) err = system_files::try_lock(lock.handle, in_use);
         if (err == 0 && !in_use) continue;
         close_new(wanted);  // the locks taken by this call go, those held before stay
         if (in_use) return std::nullopt;
@@ -56,13 +81,10 @@ FileResult lock_directories(const std::vector<std::string>& lock_files, bool& in
     }
     for (const LockFile& lock : held) {
         const auto same = [&](const LockFile& other) { return other.handle == lock.handle; };
-        if (std::none_of(wanted.begin(), wanted.end(), same)) close_lock_file(lock);
+        if (std::none_of(wanted.begin(), wanted.end(), same)) system_files::close(lock.handle);
     }
     for (LockFile& lock : wanted) lock.held = true;
     held = std::move(wanted);
-#else
-    (void)lock_files;
-#endif
     return std::nullopt;
 }
 

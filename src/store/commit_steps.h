@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The steps of a commit after its mark has landed, shared by a commit and by the recovery of
+// one cut short.
+#pragma once
+
+#include <string>
+
+#include "store/commit_mark.h"
+
+namespace riddle {
+
+// The last step of a change: the mark goes, durably, and the platform keeps the files once,
+// now that only the two files remain of it: the web page stores them in one transaction, never
+// the stages, second names or the mark.
+FileResult remove_mark(const std::string& mark);
+
+// Makes the renames of a commit durable, in each directory once: of the stages' directories,
+// or of the files'.
+FileResult flush_directories(const Commit& commit, bool stages);
+
+// The end of a commit, the files in place: the old files' second names go (the files are all
+// new or all old now, so no start-up needs them), then the mark.
+FileResult close_commit(const Commit& commit, const std::string& mark);
+
+// The renames of a commit whose mark has landed, then the mark's removal.
+FileResult finish(const Commit& commit, const std::string& mark);
+
+}  // namespace riddle

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The file calls of POSIX systems (Linux, and the web page's file system), one each.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "store/system_files.h"
+
+namespace riddle::system_files {
+
+const char* const kSeparators = "/";
+const int kQuotaExceeded = EDQUOT;
+
+namespace {
+
+int fd_of(Handle handle) {
+    return static_cast<int>(handle);
+}
+
+int flags_of(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::Read:
+            return O_RDONLY;
+        case OpenMode::ReadCreate:
+            return O_RDONLY | O_CREAT;
+        case OpenMode::Write:
+            return O_WRONLY | O_CREAT | O_TRUNC;
+        case OpenMode::Update:
+            return O_RDWR | O_CREAT;
+    }
+    return O_RDONLY;
+}
+
+// A flush the file system does not support is no failure.
+int flushed(int result) {
+    return result == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
+}
+
+}  // namespace
+
+int open(const std::string& name, OpenMode mode, Handle& handle) {
+    handle = kNoHandle;
+    // A FIFO, device or socket of the name is refused before it is opened; O_NONBLOCK (which
+    // regular files ignore) keeps the open from blocking should one take the name in between.
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return EINVAL;
+    const int fd = ::open(name.c_str(), flags_of(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return errno;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return EINVAL;
+    }
+    handle = fd;
+    return 0;
+}
+
+int close(Handle handle) {
+    return ::close(fd_of(handle)) == 0 ? 0 : errno;
+}
+
+int read_at(Handle handle, std::uint64_t offset, std::uint8_t* data, std::size_t length,
+            std::size_t& got) {
+    for (;;) {
+        const ssize_t read = ::pread(fd_of(handle), data, length, static_cast<off_t>(offset));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return errno;
+        got = static_cast<std::size_t>(read);
+        return 0;
+    }
+}
+
+int write_at(Handle handle, std::uint64_t offset, const std::uint8_t* data, std::size_t length,
+             std::size_t& put) {
+    for (;;) {
+        const ssize_t written = ::pwrite(fd_of(handle), data, length, static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        put = static_cast<std::size_t>(written);
+        return 0;
+    }
+}
+
+int file_length(Handle handle, std::uint64_t& length) {
+    struct stat info {};
+    if (::fstat(fd_of(handle), &info) != 0) return errno;
+    length = static_cast<std::uint64_t>(info.st_size);
+    return 0;
+}
+
+int set_length(Handle handle, std::uint64_t length) {
+    return ::ftruncate(fd_of(handle), static_cast<off_t>(length)) == 0 ? 0 : errno;
+}
+
+int sync(Handle handle) {
+    return flushed(::fsync(fd_of(handle)));
+}
+
+int sync_data(Handle handle) {
+    return flushed(::fdatasync(fd_of(handle)));
+}
+
+int rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int remove(const std::string& name) {
+    return ::unlink(name.c_str()) == 0 ? 0 : errno;
+}
+
+int link(const std::string& existing, const std::string& name) {
+    if (::link(existing.c_str(), name.c_str()) == 0) return 0;
+    const int err = errno;
+    return err == EPERM || err == EOPNOTSUPP || err == EXDEV || err == EMLINK ? 0 : err;
+}
+
+int sync_directory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int err = sync(fd);
+    ::close(fd);
+    return err;
+}
+
+int resolve_links(const std::string& name, std::string& target) {
+    target = name;
+    // As many links as the system follows when it opens a file.
+    for (int links = 0; links < 40; ++links) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(info.st_mode)) return 0;
+        std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0) return errno;
+        if (static_cast<std::size_t>(length) >= link.size()) return EIO;
+        link.resize(static_cast<std::size_t>(length));
+        const std::string::size_type slash = target.rfind('/');
+        target = link.front() == '/' || slash == std::string::npos
+                     ? link
+                     : target.substr(0, slash + 1) + link;
+    }
+    return ELOOP;
+}
+
+int kept_of(const std::string& file, Keep& keep) {
+    keep = Keep{};
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return 0;
+    keep.exists = true;
+    keep.read_only = (info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+    keep.mode = info.st_mode & 07777;
+    return 0;
+}
+
+int give_kept(Handle handle, const Keep& keep) {
+    if (!keep.exists) return 0;
+    return ::fchmod(fd_of(handle), static_cast<mode_t>(keep.mode)) == 0 ? 0 : errno;
+}
+
+}  // namespace riddle::system_files

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Finishing or undoing a change to the pair that a program's end cut short, and removing what
+// a change left before its mark.
+#include <array>
+
+#include "store/commit_steps.h"
+#include "store/saved_pair.h"
+
+namespace riddle {
+
+namespace {
+
+// Puts the old files back where the commit had replaced them (a file that was missing goes
+// again), and removes the stages.
+FileResult roll_back(const Commit& commit, const std::array<FileSum, 2>& files,
+                     const std::string& mark) {
+    for (std::size_t i = 0; i < commit.size(); ++i) {
+        const Rename& rename = commit[i];
+        if (files[i] != rename.old_sum) {
+            FileResult err = rename.old_sum.present
+                                 ? rename_if_present(rename.backup_path, rename.file_path)
+                                 : remove_if_present(rename.file_path);
+            if (err) return err;
+        }
+        if (FileResult err = remove_if_present(rename.stage_path)) return err;
+    }
+    return close_commit(commit, mark);
+}
+
+// Finishes a commit whose mark carries the files' sums: forward when each file is its stage or
+// already the new file, else back to the old files where each is still there or kept under its
+// second name. Where neither can be, the files are left as they are and the mark goes (the
+// files are what they are from then on).
+FileResult recover(const Commit& commit, const std::string& mark, Recovery& found) {
+    std::array<FileSum, 2> stages, files, backups;
+    for (std::size_t i = 0; i < commit.size(); ++i) {
+        if (FileResult err = file_sum(commit[i].stage_path, stages[i])) return err;
+        if (FileResult err = file_sum(commit[i].file_path, files[i])) return err;
+        if (FileResult err = file_sum(commit[i].backup_path, backups[i])) return err;
+    }
+    bool forward = true;
+    bool back = true;
+    for (std::size_t i = 0; i < commit.size(); ++i) {
+        const Rename& rename = commit[i];
+        forward = forward && (stages[i] == rename.new_sum || files[i] == rename.new_sum);
+        back =
+            back &&
+            (files[i] == rename.old_sum ||
+             (rename.old_sum.present ? backups[i] == rename.old_sum : files[i] == rename.new_sum));
+    }
+    if (forward) {
+        found = Recovery::RolledForward;
+        // A stage that is not the new file is not renamed over one that is.
+        for (std::size_t i = 0; i < commit.size(); ++i) {
+            if (stages[i] != commit[i].new_sum) {
+                if (FileResult err = remove_if_present(commit[i].stage_path)) return err;
+            }
+        }
+        return finish(commit, mark);
+    }
+    found = back ? Recovery::RolledBack : Recovery::Damaged;
+    if (back) return roll_back(commit, files, mark);
+    return remove_mark(mark);
+}
+
+// Where a commit's mark is written: beside the summary file's target, so that every directory
+// whose links lead to the pair finds it.
+FileResult mark_place(std::string& mark) {
+    std::string target;
+    if (FileResult err = link_target(kSummaryFile, target)) return err;
+    mark = beside(target, kCommitMark);
+    return std::nullopt;
+}
+
+// Ends the commit the mark `mark` names, if there is one.
+FileResult settle_mark(const std::string& mark, Recovery& found) {
+    found = Recovery::Clean;
+    std::uint64_t size = 0;
+    if (FileResult err = file_size(mark, size, false)) return err;
+    if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
+    // A mark names two renames in a few dozen bytes; anything longer is not one.
+    constexpr std::uint64_t kLongestMark = 256;
+    Bytes text;
+    if (size <= kLongestMark) {
+        if (FileResult err = read_range(mark, 0, size, text, false)) return err;
+    }
+    Commit commit;
+    bool named = false;
+    if (FileResult err = read_mark(text, commit, named)) return err;
+    if (!named) return remove_mark(mark);  // cut short: the renames had not begun
+    if (commit[0].summed) return recover(commit, mark, found);
+    found = Recovery::RolledForward;
+    return finish(commit, mark);
+}
+
+}  // namespace
+
+FileResult settle_pair(Recovery& found) {
+    std::string mark;
+    if (FileResult err = mark_place(mark)) return err;
+    if (FileResult err = settle_mark(mark, found)) return err;
+    // Older copies of the game wrote the mark in the working directory.
+    if (mark == kCommitMark) return std::nullopt;
+    Recovery older = Recovery::Clean;
+    FileResult err = settle_mark(kCommitMark, older);
+    if (older != Recovery::Clean) found = older;
+    return err;
+}
+
+FileResult remove_stale_stages() {
+    for (const StagePlace& stage : stage_places()) {
+        Rename place;
+        if (FileResult err = locate(stage.file, stage.stage, place)) return err;
+        if (FileResult err = remove_if_present(place.stage_path)) return err;
+        if (FileResult err = remove_if_present(place.backup_path)) return err;
+    }
+    // A mark left now was cut short before its first byte.
+    std::string mark;
+    if (FileResult err = mark_place(mark)) return err;
+    if (FileResult err = remove_if_present(mark)) return err;
+    return remove_if_present(kCommitMark);
+}
+
+}  // namespace riddle
