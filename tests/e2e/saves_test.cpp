@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <regex>
 #include <thread>
 
@@ -153,6 +154,84 @@ TEST_F(SavesTest, FurtherSignalsDuringTheSaveDoNotCutItShort) {
     EXPECT_GT(sent, 1);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+}
+
+// SIGKILL 1.5 s after the last turn: the next start brings the game back from its record, as Esc
+// would have saved it then (a new game appended).
+TEST_F(SavesTest, KilledNewGameIsThereAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    std::this_thread::sleep_for(1500ms);
+    game_->kill();
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(close_ends_game());
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+    EXPECT_FALSE(std::filesystem::exists(game_dir() / "TAVIQ.REC"));
+}
+
+// The same for a continued game: written back over its own record, no second entry.
+TEST_F(SavesTest, KilledContinuedGameIsBackInItsOwnRecord) {
+    const Keys continue_first = {"Esc", "Down", "Enter", "Enter"};
+    const Keys more_turns = {"8", "6"};
+    const auto snaps =
+        replay({scored_game_setup(), scored_game_turns(), continue_first, more_turns, {"Esc"}});
+    ASSERT_NE(snaps[2], snaps[3]) << "the turns changed nothing";
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
+    press(scored_game_turns());
+    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+    press(continue_first);
+    ASSERT_TRUE(wait_for_image(snaps[2], "the continued cube"));
+    press(more_turns);
+    ASSERT_TRUE(wait_for_image(snaps[3], "the continued cube turned"));
+    std::this_thread::sleep_for(1500ms);
+    game_->kill();
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(close_ends_game());
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+}
+
+// Turns 150 ms apart, the window SIGKILLed 50 ms after the last: the next start has the game with
+// at least every turn made more than a second before the kill.
+TEST_F(SavesTest, KilledMidBurstKeepsEveryTurnOlderThanASecond) {
+    const Keys burst = {"8", "6", "8", "2", "4", "8", "6", "2", "4", "8", "6", "2", "4", "8"};
+    // The cube as Esc saves it after each number of the burst's turns.
+    std::vector<std::string> cubes;
+    std::vector<Image> snaps;
+    for (std::size_t made = 0; made <= burst.size(); ++made) {
+        std::filesystem::remove_all(replay_dir());
+        snaps = replay({scored_game_setup(), Keys(burst.begin(), burst.begin() + made), {"Esc"}});
+        cubes.push_back(read_file(replay_dir() / kCubeFile));
+    }
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
+    std::vector<std::chrono::steady_clock::time_point> sent;
+    for (const std::string& key : burst) {
+        if (!sent.empty()) std::this_thread::sleep_for(150ms);
+        press({key});
+        sent.push_back(std::chrono::steady_clock::now());
+    }
+    std::this_thread::sleep_for(50ms);
+    const auto killed = std::chrono::steady_clock::now();
+    game_->kill();
+    std::size_t old_turns = 0;
+    while (old_turns < sent.size() && sent[old_turns] + 1s <= killed) ++old_turns;
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(close_ends_game());
+    const std::string cube = read_file(game_dir() / kCubeFile);
+    std::size_t kept = cubes.size();
+    for (std::size_t made = 0; made < cubes.size(); ++made)
+        if (cubes[made] == cube) kept = made;
+    ASSERT_LT(kept, cubes.size()) << "the cube is none of the burst's";
+    std::cout << "turns kept: " << kept << " of " << burst.size() << ", " << old_turns
+              << " of them older than 1 s at the kill\n";
+    EXPECT_GE(kept, old_turns);
 }
 
 // The game on an X server of the test's own, which the test then kills.
