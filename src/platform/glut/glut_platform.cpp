@@ -4,8 +4,8 @@
 #include "platform/failure.h"
 #include "platform/glut/dialog.h"
 #include "platform/glut/tone.h"
-#include "platform/key_queue.h"
 #include "platform/local_clock.h"
+#include "platform/pointer_queue.h"
 
 namespace riddle {
 
@@ -15,7 +15,7 @@ void GlutPlatform::wait_point(WaitKind kind) {
         // The key handling pushes before it takes the lock to notify: the predicate, checked
         // under the lock, cannot miss a key.
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return quit_ || !key_queue().empty(); });
+        wake_.wait(lock, [this] { return quit_ || input_waiting(); });
     }
     if (quit_) throw QuitRequested{};
 }
@@ -47,7 +47,7 @@ bool GlutPlatform::ask_yes_no(const std::string& title, const std::string& text)
     return ask_with_dialog(title, text);
 }
 
-void GlutPlatform::key_arrived() {
+void GlutPlatform::input_arrived() {
     // Taking the lock orders the notification after a waiter's check of the queue.
     { std::lock_guard<std::mutex> hold(mutex_); }
     wake_.notify_one();

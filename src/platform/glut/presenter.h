@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/glut/frame_handover.h"
+#include "platform/placement.h"
 
 namespace riddle {
 
@@ -16,6 +17,8 @@ void init_presenter();
 bool present_new_frame(FrameHandover& handover);
 // Display callback (expose, resize): draws the last frame again; nothing before the first.
 void draw_frame();
+// Where the picture lies in the window now.
+Placement picture_placement();
 // Reshape callback.
 void resize_view(int width, int height);
 

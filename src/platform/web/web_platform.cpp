@@ -8,7 +8,7 @@
 
 #include "platform/failure.h"
 #include "platform/frame.h"
-#include "platform/key_queue.h"
+#include "platform/pointer_queue.h"
 #include "platform/local_clock.h"
 #include "platform/web/page.h"
 
@@ -36,7 +36,7 @@ void WebPlatform::wait_point(WaitKind kind) {
     page_note_wait_point(kind == WaitKind::Input ? 1 : 0);
     if (kind != WaitKind::Input) return;
     bool keep = page_take_keep_request() != 0;
-    if (!keep && key_queue().empty()) {
+    if (!keep && !input_waiting()) {
         page_wait_for_key();
         keep = page_take_keep_request() != 0;
     }

@@ -2,7 +2,7 @@
 #include "platform/win32/win32_platform.h"
 
 #include "platform/failure.h"
-#include "platform/key_queue.h"
+#include "platform/pointer_queue.h"
 #include "platform/win32/text.h"
 #include "platform/win32/tone.h"
 
@@ -24,7 +24,7 @@ void Win32Platform::wait_point(WaitKind kind) {
     if (kind == WaitKind::Input) {
         // A key pushed after the check below sets the event, so the wait cannot miss it.
         const HANDLE events[] = {key_event_, quit_event_};
-        while (!quit_ && key_queue().empty()) WaitForMultipleObjects(2, events, FALSE, INFINITE);
+        while (!quit_ && !input_waiting()) WaitForMultipleObjects(2, events, FALSE, INFINITE);
     }
     if (quit_) throw QuitRequested{};
 }
