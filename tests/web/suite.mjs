@@ -11,6 +11,7 @@ import path from 'node:path';
 import {check, kStart, replay, runScript, scriptOf, serverDown, status, until} from './harness.mjs';
 import {installClock, setClock} from './engines/clock.mjs';
 import {hide, kContinue, kPlay, refusedImports, replayVisits, savedBytes, storedFiles} from './cases.mjs';
+import {installPad, padInput} from './pad.mjs';
 
 const kKeys = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape',
@@ -66,8 +67,8 @@ export async function suite(engine) {
   // The clock is set, then the page loaded again. With `worker`, the first load's service worker
   // is let finish its install first: when a reload cuts its start short, WebKitGTK can leave it
   // installing without ever dispatching its install event.
-  async function session({viewport = {width: 800, height: 600}, touch = false, worker = false} = {}) {
-    const profile = await engine.profile({viewport, touch, init: [`(${installClock})()`]});
+  async function session({viewport = {width: 800, height: 600}, touch = false, worker = false, init = []} = {}) {
+    const profile = await engine.profile({viewport, touch, init: [`(${installClock})()`, ...init]});
     const open = async () => {
       const tab = await profile.newTab();
       await tab.goto(`${profile.base}index.html`);
@@ -98,6 +99,27 @@ export async function suite(engine) {
     });
     if (audio !== 'running' && tones === 0) skip('the tone', `the browser's audio is ${audio} here`);
     else check(beeps > 0 && tones === beeps, `${name}: the tone sounds as often as riddle-replay beeps (${tones} of ${beeps})`);
+    const polls = (await status(s.page)).padPolls;
+    check(polls === 0, `${name}: with no gamepad the page never reads one (${polls} reads)`);
+    await s.profile.close();
+  }
+
+  // A gamepad plays an exercise game: the pictures are riddle-replay's. While the page is hidden
+  // the pad is not read.
+  {
+    const text = 'key Enter\nwait\nkey Right Enter\nwait\nkey 8\nwait\nsnap turned.png\n' +
+        'key Right Up 4 9\nwait\nsnap face.png\nkey 7 6 Down Left 2\nwait\nsnap more.png\n' +
+        'key Esc\nwait\nsnap menu.png\n';
+    const desktop = replay(text, 'pad');
+    const s = await session({init: [`(${installPad})()`]});
+    await run(s, text, desktop.dir, 'gamepad', padInput);
+    await hide(s.page);
+    const hidden = (await status(s.page)).padPolls;
+    await new Promise(resolve => setTimeout(resolve, 500));
+    const later = (await status(s.page)).padPolls;
+    check(later === hidden, `${name}: a hidden page does not read the gamepad (${later - hidden} reads in 0.5 s)`);
+    await hide(s.page, false);
+    await until(s.page, (st, polls) => st.padPolls > polls, later, 'the pad read again once visible');
     await s.profile.close();
   }
 
