@@ -5,12 +5,15 @@
 #include <cstring>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace riddle {
 
 namespace {
 
-constexpr const char* kUsage = "usage: twisting-riddle [--desktop | --help | --version]";
+constexpr const char* kUsage =
+    "usage: twisting-riddle [--colour-aid | --no-colour-aid] [--mute] [--desktop | --help | "
+    "--version]";
 
 // The directory as the player writes it, with a separator at the end.
 std::string shown(const std::filesystem::path& directory) {
@@ -26,6 +29,10 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
         "each edge) until every face shows one colour.\n"
         "\n" +
         std::string(system_texts().desktop_option) +
+        "  --colour-aid, --no-colour-aid\n"
+        "              colour-vision aid on or off for this run: the six faces in\n"
+        "              colours told apart with any colour vision and in greyscale\n"
+        "  --mute      no tone for this run\n"
         "  --help      print this help and exit\n"
         "  --version   print the version and exit\n"
         "\n"
@@ -37,6 +44,12 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
         "  9 / 7       show the next / previous face in the flat view\n"
         "  Esc         leave the game (a scored game is saved)\n"
         "  Alt+Enter   full screen on and off\n"
+        "On every screen:\n"
+        "  F2          colour-vision aid on and off\n"
+        "  F3          sound on and off\n"
+        "F2 and F3 are remembered in " +
+        std::string(system_texts().settings_file) +
+        ".\n"
         "\n"
         "Saved games: TAVIQ1.DAT and TAVIQ2.DAT, in the directory the game is started\n"
         "in; with --desktop in " +
@@ -59,16 +72,29 @@ int print(std::ostream& out, std::ostream& err, const std::string& text) {
 }  // namespace
 
 std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
-                                       std::ostream& out, std::ostream& err) {
-    if (args.empty()) return std::nullopt;
-    const std::string_view option = args[0];
-    const bool known = option == "--help" || option == "--version" || option == "--desktop";
-    if (!known || args.size() > 1) {
-        // After a known option, the first argument beyond it is the unexpected one.
-        err << "twisting-riddle: unexpected argument '" << (known ? args[1] : option) << "'; "
-            << kUsage << "\n";
+                                       std::ostream& out, std::ostream& err,
+                                       ChoiceOverrides& choices) {
+    const auto unexpected = [&err](std::string_view argument) {
+        err << "twisting-riddle: unexpected argument '" << argument << "'; " << kUsage << "\n";
         return 2;
+    };
+    std::vector<std::string_view> rest;
+    for (const std::string_view argument : args) {
+        if (argument == "--colour-aid" || argument == "--no-colour-aid") {
+            if (choices.colour_aid) return unexpected(argument);
+            choices.colour_aid = argument == "--colour-aid";
+        } else if (argument == "--mute") {
+            if (choices.mute) return unexpected(argument);
+            choices.mute = true;
+        } else {
+            rest.push_back(argument);
+        }
     }
+    if (rest.empty()) return std::nullopt;
+    const std::string_view option = rest[0];
+    const bool known = option == "--help" || option == "--version" || option == "--desktop";
+    // After a known option, the first argument beyond it is the unexpected one.
+    if (!known || rest.size() > 1) return unexpected(known ? rest[1] : option);
     if (option == "--help") return print(out, err, help_text(desktop_save_directory(places)));
     if (option == "--version") return print(out, err, "twisting-riddle " RIDDLE_VERSION "\n");
     const std::filesystem::path directory = desktop_save_directory(places);

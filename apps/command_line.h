@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The game's command line: no argument plays in the working directory, as always; --desktop
 // (what the desktop menu entry runs) plays with the saved games in the player's data directory;
-// --help and --version print and end. Everything here runs before the window opens.
+// --help and --version print and end; --colour-aid, --no-colour-aid and --mute set the player's
+// choices for one run. Everything here runs before the window opens.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <ostream>
 #include <span>
 #include <string>
+
+#include "platform/player_choices.h"
 
 namespace riddle {
 
@@ -39,6 +42,7 @@ struct SystemTexts {
     const char* desktop_option;
     const char* desktop_saves;
     const char* no_data_place;
+    const char* settings_file;
 };
 const SystemTexts& system_texts();
 
@@ -46,11 +50,13 @@ const SystemTexts& system_texts();
 // and makes it the working directory. False on failure, with the reason in `error`.
 bool enter_save_directory(const std::filesystem::path& directory, std::string& error);
 
-// Handles the arguments after the program name. Returns the exit status when the program ends
+// Handles the arguments after the program name. --colour-aid, --no-colour-aid and --mute may
+// come with any other and set `choices` for this run. Returns the exit status when the program ends
 // here (help and version on `out`: 0, or 1 with one line on `err` when `out` cannot be written;
 // a one-line usage error on `err`: 2; a save directory that cannot be used, on `err`: 1), or
 // nothing when the game is to be played in the working directory it leaves behind.
 std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
-                                       std::ostream& out, std::ostream& err);
+                                       std::ostream& out, std::ostream& err,
+                                       ChoiceOverrides& choices);
 
 }  // namespace riddle

@@ -28,6 +28,8 @@ const SystemTexts& system_texts() {
         "$XDG_DATA_HOME/twisting-riddle/ (by default\n"
         "~/.local/share/twisting-riddle/",
         "neither XDG_DATA_HOME nor the home directory is known",
+        "$XDG_CONFIG_HOME/twisting-riddle/settings\n(by default "
+        "~/.config/twisting-riddle/settings)",
     };
     return texts;
 }

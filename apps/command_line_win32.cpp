@@ -24,6 +24,7 @@ const SystemTexts& system_texts() {
         "              Start menu shortcut starts the game this way)\n",
         "%APPDATA%\\twisting-riddle\\",
         "APPDATA is not set",
+        "%APPDATA%\\twisting-riddle\\settings",
     };
     return texts;
 }

@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// riddle-replay SCRIPT: runs the game without a window in the working directory, typing the
-// keys of the script and printing what happens ("beep", "box ...", "exit STATUS").
+// riddle-replay [--colour-aid] SCRIPT: runs the game without a window in the working
+// directory, typing the keys of the script and printing what happens ("beep", "box ...",
+// "exit STATUS"). Snapshots show the colour-vision aid's palette with --colour-aid; the
+// player's settings file is never read or written.
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "game/main_flow.h"
+#include "platform/frame.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/replay.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: riddle-replay SCRIPT\n";
+    const bool aid = argc == 3 && std::string_view(argv[1]) == "--colour-aid";
+    if (argc != 2 && !aid) {
+        std::cerr << "usage: riddle-replay [--colour-aid] SCRIPT\n";
         return 2;
     }
-    std::ifstream script(argv[1]);
+    const char* path = argv[argc - 1];
+    std::ifstream script(path);
     if (!script) {
-        std::cerr << "riddle-replay: cannot read " << argv[1] << '\n';
+        std::cerr << "riddle-replay: cannot read " << path << '\n';
         return 2;
     }
+    riddle::set_colour_aid(aid);
     riddle::HeadlessPlatform backend(&std::cout);
     riddle::set_platform(&backend);
-    return riddle::run_replay(script, argv[1], backend, riddle::run_game, std::cerr);
+    return riddle::run_replay(script, path, backend, riddle::run_game, std::cerr);
 }

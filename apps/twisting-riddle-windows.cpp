@@ -19,11 +19,17 @@ int wmain(int argc, wchar_t* argv[]) {
     for (const std::string& a : arguments) args.push_back(a.c_str());
     std::ostringstream out;
     std::ostringstream err;
+    riddle::ChoiceOverrides choices;
     if (const auto status =
-            riddle::handle_command_line(args, riddle::current_data_places(), out, err)) {
+            riddle::handle_command_line(args, riddle::current_data_places(), out, err, choices)) {
         riddle::show_program_text(out.str(), false);
         riddle::show_program_text(err.str(), true);
         return *status;
     }
-    return riddle::run_in_window(riddle::run_game);
+    // A settings file that cannot be used is said once, in a box, before the window opens.
+    std::ostringstream settings_report;
+    riddle::SettingsStore settings(riddle::settings_file_path(), &settings_report);
+    riddle::apply_choices(settings, choices);
+    riddle::show_program_text(settings_report.str(), true);
+    return riddle::run_in_window(riddle::run_game, settings);
 }

@@ -39,6 +39,33 @@ inline constexpr std::array<Rgb, 16> kPalette = {{{0, 0, 0},
                                                   {255, 255, 85},
                                                   {255, 255, 255}}};
 
+// The colour-vision aid: the same palette with other colours for the six faces (indices 1-6),
+// told apart under protanopia, deuteranopia and tritanopia and by lightness alone. Black and the
+// other colours stay; the cursor's star (a cell's index XOR 7) shows as another face's colour.
+// Each stands for the plain colour it is no less legible than as text on black.
+inline constexpr std::array<Rgb, 16> kColourAidPalette = {{{0, 0, 0},
+                                                           {93, 60, 0},
+                                                           {235, 255, 216},
+                                                           {235, 199, 246},
+                                                           {78, 59, 255},
+                                                           {135, 128, 135},
+                                                           {255, 131, 23},
+                                                           kPalette[7],
+                                                           kPalette[8],
+                                                           kPalette[9],
+                                                           kPalette[10],
+                                                           kPalette[11],
+                                                           kPalette[12],
+                                                           kPalette[13],
+                                                           kPalette[14],
+                                                           kPalette[15]}};
+
+// Whether frames are shown in the colour-vision aid's palette; off at the start. Any thread.
+void set_colour_aid(bool on);
+bool colour_aid();
+// The palette frames are shown in now.
+const std::array<Rgb, 16>& shown_palette();
+
 struct Frame {
     // Bumped by every drawing operation that may have changed a pixel.
     std::uint64_t version = 0;
@@ -72,7 +99,7 @@ inline constexpr PixelFormat kRgbBytes{3, 0, 1, 2, -1};  // PNG rows
 inline constexpr PixelFormat kRgbaBytes{4, 0, 1, 2, 3};  // a canvas's ImageData
 inline constexpr PixelFormat kBgraBytes{4, 2, 1, 0, 3};  // GL_BGRA texels, 32-bit Windows DIBs
 
-// Writes the palette colours of `indices` (low four bits) to `out`, `indices.size() *
+// Writes the shown palette's colours of `indices` (low four bits) to `out`, `indices.size() *
 // format.bytes` bytes.
 void palette_to_pixels(std::span<const std::uint8_t> indices, const PixelFormat& format,
                        std::uint8_t* out);

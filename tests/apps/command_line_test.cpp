@@ -23,13 +23,15 @@ struct Outcome {
     std::optional<int> status;
     std::string out;
     std::string err;
+    ChoiceOverrides choices;
 };
 
 Outcome run(std::vector<const char*> args, const DataPlaces& places = {"", "/home/player"}) {
     std::ostringstream out;
     std::ostringstream err;
-    const auto status = handle_command_line(args, places, out, err);
-    return {status, out.str(), err.str()};
+    ChoiceOverrides choices;
+    const auto status = handle_command_line(args, places, out, err, choices);
+    return {status, out.str(), err.str(), choices};
 }
 
 // A scratch directory, and the working directory put back afterwards.
@@ -63,8 +65,36 @@ TEST(CommandLine, HelpNamesTheKeysAndWhereSavesLive) {
     for (const char* part :
          {"--desktop", "--version", "arrow keys", "8 / 2", "4 / 6", "9 / 7", "Esc", "Alt+Enter",
           "TAVIQ1.DAT and TAVIQ2.DAT", "started\nin", "$XDG_DATA_HOME/twisting-riddle/",
-          "~/.local/share/twisting-riddle/", "here /home/player/.local/share/twisting-riddle/)"})
+          "~/.local/share/twisting-riddle/", "here /home/player/.local/share/twisting-riddle/)",
+          "--colour-aid, --no-colour-aid", "--mute", "F2          colour-vision aid",
+          "F3          sound", "~/.config/twisting-riddle/settings"})
         EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
+}
+
+TEST(CommandLine, ChoicesForOneRunComeWithAnyOtherOption) {
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<bool> colour_aid, mute;
+        std::optional<int> status;
+    };
+    const std::vector<Case> cases = {
+        {{"--colour-aid"}, true, std::nullopt, std::nullopt},
+        {{"--no-colour-aid", "--mute"}, false, true, std::nullopt},
+        {{"--mute", "--version", "--colour-aid"}, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.status, c.status) << c.args[0];
+        EXPECT_EQ(outcome.choices.colour_aid, c.colour_aid) << c.args[0];
+        EXPECT_EQ(outcome.choices.mute, c.mute) << c.args[0];
+    }
+    for (const auto& [args, named] : std::vector<std::pair<std::vector<const char*>, std::string>>{
+             {{"--colour-aid", "--no-colour-aid"}, "--no-colour-aid"},
+             {{"--mute", "--mute"}, "--mute"}}) {
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err.find("twisting-riddle: unexpected argument '" + named + "'"), 0u);
+    }
 }
 
 TEST(CommandLine, VersionIsOneLine) {
@@ -88,7 +118,8 @@ TEST(CommandLine, HelpAndVersionThatCannotBeWrittenEndWithStatus1) {
         std::ostream out(&full);
         std::ostringstream err;
         const std::vector<const char*> args = {option};
-        EXPECT_EQ(handle_command_line(args, {"", "/home/player"}, out, err), 1);
+        ChoiceOverrides choices;
+        EXPECT_EQ(handle_command_line(args, {"", "/home/player"}, out, err, choices), 1);
         EXPECT_TRUE(
             std::regex_match(err.str(), std::regex("twisting-riddle: cannot write the output.*\n")))
             << err.str();
@@ -110,8 +141,10 @@ TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
         const Outcome outcome = run(args);
         EXPECT_EQ(outcome.status, 2) << named;
         EXPECT_EQ(outcome.out, "") << named;
-        EXPECT_EQ(outcome.err, "twisting-riddle: unexpected argument " + named +
-                                   "; usage: twisting-riddle [--desktop | --help | --version]\n");
+        EXPECT_EQ(outcome.err,
+                  "twisting-riddle: unexpected argument " + named +
+                      "; usage: twisting-riddle [--colour-aid | --no-colour-aid] [--mute] "
+                      "[--desktop | --help | --version]\n");
     }
 }
 

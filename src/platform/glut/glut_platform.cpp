@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/glut/glut_platform.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/failure.h"
 #include "platform/glut/dialog.h"
 #include "platform/glut/tone.h"
 #include "platform/local_clock.h"
+#include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
+#include "platform/tone_samples.h"
 
 namespace riddle {
 
@@ -39,7 +44,10 @@ LocalTime GlutPlatform::now() {
 
 void GlutPlatform::tone() {
     handover_.hand_over();
-    play_tone();
+    if (muted())
+        std::this_thread::sleep_for(std::chrono::milliseconds(kToneLengthMs));
+    else
+        play_tone();
 }
 
 bool GlutPlatform::ask_yes_no(const std::string& title, const std::string& text) {

@@ -49,12 +49,12 @@ bool row_differs(int y) {
     return riddle::row_differs(*shown, *incoming, y);
 }
 
-// Converts and uploads rows [first, end) of the incoming frame.
-void upload_rows(int first, int end) {
+// Converts and uploads rows [first, end) of `source`.
+void upload_rows(const FramePixels& source, int first, int end) {
     const std::size_t from = static_cast<std::size_t>(first) * kScreenWidth;
     const std::size_t to = static_cast<std::size_t>(end) * kScreenWidth;
     std::uint8_t* at = texels.data() + from * kBgraBytes.bytes;
-    palette_to_pixels(std::span(*incoming).subspan(from, to - from), kBgraBytes, at);
+    palette_to_pixels(std::span(source).subspan(from, to - from), kBgraBytes, at);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kScreenWidth, end - first, GL_BGRA,
                     GL_UNSIGNED_BYTE, at);
 }
@@ -63,7 +63,7 @@ void upload_rows(int first, int end) {
 // the first time); returns the rows from the first changed one to the last.
 Rows upload_changes() {
     if (!have_frame) {
-        upload_rows(0, kScreenHeight);
+        upload_rows(*incoming, 0, kScreenHeight);
         return {0, kScreenHeight};
     }
     Rows changed;
@@ -74,7 +74,7 @@ Rows upload_changes() {
         }
         int end = y + 1;
         while (end < kScreenHeight && row_differs(end)) ++end;
-        upload_rows(y, end);
+        upload_rows(*incoming, y, end);
         changed = {std::min(changed.first, y), end};
         y = end;
     }
@@ -143,6 +143,12 @@ bool present_new_frame(FrameHandover& handover) {
         draw_frame();
     }
     return true;
+}
+
+void present_in_new_palette() {
+    if (!have_frame) return;
+    upload_rows(*shown, 0, kScreenHeight);
+    draw_frame();
 }
 
 void draw_frame() {

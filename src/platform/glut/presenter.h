@@ -15,6 +15,8 @@ void init_presenter();
 // Takes the newest frame handed over, if any, uploads what changed and draws it; true when it
 // drew.
 bool present_new_frame(FrameHandover& handover);
+// The shown palette changed (the colour-vision aid): converts the last frame again and draws it.
+void present_in_new_palette();
 // Display callback (expose, resize): draws the last frame again; nothing before the first.
 void draw_frame();
 // Where the picture lies in the window now.

@@ -31,6 +31,7 @@
 #include "platform/glut/tone.h"
 #include "platform/glut/x_keys.h"
 #include "platform/keymap.h"
+#include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
 #include "platform/window_scale.h"
@@ -46,6 +47,7 @@ constexpr auto kEndWait = std::chrono::seconds(10);
 constexpr int kDisplayLostStatus = 1;
 
 GlutPlatform* backend = nullptr;
+SettingsStore* settings = nullptr;
 std::atomic<Display*> window_display{nullptr};
 std::atomic<bool> game_over{false};
 int game_status = 0;  // written by the game thread before game_over is set
@@ -88,6 +90,11 @@ void on_key() {
     if (!event) return;
     if (is_full_screen_toggle(*event)) {
         glutFullScreenToggle();
+        return;
+    }
+    if (const Toggle toggle = choice_toggle(*event); toggle != Toggle::Nothing) {
+        apply_toggle(toggle, *settings);
+        if (toggle == Toggle::ColourAid) present_in_new_palette();
         return;
     }
     if (queue_key(*event) == Queued::Yes) backend->input_arrived();
@@ -192,7 +199,8 @@ Display* open_display() {
 
 }  // namespace
 
-int run_in_window(void (*game)()) {
+int run_in_window(void (*game)(), SettingsStore& store) {
+    settings = &store;
     std::unique_ptr<QuitSignals> signals;
     std::unique_ptr<FrameHandover> handover;
     try {

@@ -18,8 +18,6 @@ Picture::Picture() {
     h.biBitCount = 8;
     h.biCompression = BI_RGB;
     h.biClrUsed = 16;
-    for (std::size_t i = 0; i < kPalette.size(); ++i)
-        bitmap_.colours[i] = {kPalette[i].b, kPalette[i].g, kPalette[i].r, 0};
 }
 
 void Picture::take_new_frame(HWND window, FrameHandover& handover) {
@@ -49,6 +47,9 @@ void Picture::paint(HWND window) {
     const int width = p.width;
     const int height = p.height;
     if (have_frame_) {
+        const std::array<Rgb, 16>& palette = shown_palette();
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            bitmap_.colours[i] = {palette[i].b, palette[i].g, palette[i].r, 0};
         SetStretchBltMode(dc, COLORONCOLOR);
         StretchDIBits(dc, p.left, p.top, width, height, 0, 0, kScreenWidth, kScreenHeight,
                       shown_->data(), reinterpret_cast<const BITMAPINFO*>(&bitmap_), DIB_RGB_COLORS,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The picture in the window: the frame as an 8-bit device-independent bitmap with the 16
-// palette colours, stretched by the largest whole scale that fits the client area and centred
-// on black. Window thread only.
+// colours of the shown palette, stretched by the largest whole scale that fits the client area and
+// centred on black. Window thread only.
 #pragma once
 
 #include <windows.h>

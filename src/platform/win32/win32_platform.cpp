@@ -2,7 +2,9 @@
 #include "platform/win32/win32_platform.h"
 
 #include "platform/failure.h"
+#include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
+#include "platform/tone_samples.h"
 #include "platform/win32/text.h"
 #include "platform/win32/tone.h"
 
@@ -48,7 +50,10 @@ LocalTime Win32Platform::now() {
 
 void Win32Platform::tone() {
     handover_.hand_over();
-    play_tone();
+    if (muted())
+        Sleep(kToneLengthMs);
+    else
+        play_tone();
 }
 
 bool Win32Platform::ask_yes_no(const std::string& title, const std::string& text) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/keymap.h"
+#include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
 #include "platform/win32/frame_handover.h"
@@ -36,6 +37,7 @@ struct WindowState {
     char16_t high_surrogate = 0;
     bool pressed = false;  // the left button is held on the window (it has the mouse captured)
     int wheel = 0;         // wheel movement not yet a whole step (WHEEL_DELTA)
+    SettingsStore* settings = nullptr;
 };
 WindowState* state = nullptr;
 
@@ -67,10 +69,16 @@ bool handle_key_down(const MSG& message) {
     const auto vk = static_cast<unsigned>(message.wParam);
     const KeyPress press =
         key_press(vk, current_modifiers(), [&] { return unmodified_character(message); });
-    if (press.event && is_full_screen_toggle(*press.event))
+    const Toggle toggle = press.event ? choice_toggle(*press.event) : Toggle::Nothing;
+    if (press.event && is_full_screen_toggle(*press.event)) {
         state->full_screen.toggle(message.hwnd);
-    else
+    } else if (toggle != Toggle::Nothing) {
+        apply_toggle(toggle, *state->settings);
+        // The picture takes the shown palette at each paint.
+        if (toggle == Toggle::ColourAid) InvalidateRect(message.hwnd, nullptr, FALSE);
+    } else {
         queue(press.event);
+    }
     return press.handled;
 }
 
@@ -228,10 +236,11 @@ int run_game_thread(void (*game)(), HWND window, HANDLE done) {
 
 }  // namespace
 
-int run_in_window(void (*game)()) {
+int run_in_window(void (*game)(), SettingsStore& settings) {
     declare_dpi_awareness();
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WindowState window_state;
+    window_state.settings = &settings;
     state = &window_state;
     HWND window = create_window(instance);
     if (window == nullptr) {

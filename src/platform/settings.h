@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The player's settings: a plain text of `key = value` lines, the same keys on every backend
+// (a file on the desktops, the browser's storage on the page). Keys this program does not know
+// are kept as they stand, and so are comments, blank lines and lines it cannot read: saving
+// changes only the lines of the keys it sets.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace riddle {
+
+// The keys of the settings that every backend shares.
+inline constexpr std::string_view kColourAidKey = "colour_aid";
+inline constexpr std::string_view kMuteKey = "mute";
+
+class Settings {
+  public:
+    // Reads `text`. Each line that is neither blank, a comment (`#` first) nor `key = value`
+    // gives one entry in `problems` ("line N: ..."); the line is kept and otherwise ignored.
+    static Settings parse(std::string_view text, std::vector<std::string>& problems);
+
+    // The value of `key` (blanks around it removed), or none when the text does not set it.
+    std::optional<std::string> get(std::string_view key) const;
+    // Sets `key` to `value`: on its line when the text has one, else on a new last line. A key
+    // or value that would not read back the same (empty, a line break, `=` in the key, blanks
+    // at either end) is refused: false.
+    bool set(std::string_view key, std::string_view value);
+
+    // An on/off setting: `on` or `off`; `fallback` when the key is not set. A value that is
+    // neither gives `fallback` and, when `problem` is given, a line there.
+    bool flag(std::string_view key, bool fallback, std::string* problem = nullptr) const;
+    void set_flag(std::string_view key, bool on) { set(key, on ? "on" : "off"); }
+
+    // The whole text, one line per entry, each ended by a line break.
+    std::string text() const;
+
+  private:
+    struct Line {
+        std::string text;  // as read, or as set
+        std::string key;   // empty when the line sets no key
+        std::string value;
+    };
+    std::vector<Line> lines_;
+};
+
+// The settings file of this system: $XDG_CONFIG_HOME/twisting-riddle/settings, with
+// ~/.config in place of an unset or relative XDG_CONFIG_HOME (on Windows
+// %APPDATA%\twisting-riddle\settings). Empty when no such place is known.
+std::filesystem::path settings_file_path();
+
+// Reads the settings file at `path`. A file that does not exist gives empty settings; a file
+// that cannot be read gives empty settings and its reason in `problems`.
+Settings load_settings(const std::filesystem::path& path, std::vector<std::string>& problems);
+
+// Writes `settings` to `path` atomically (a new file beside it, flushed, renamed over the old
+// one), creating its folder when missing. False with the reason in `error` on failure; the old
+// file is then as it was.
+bool save_settings(const std::filesystem::path& path, const Settings& settings, std::string& error);
+
+// The settings of one run, read once at the start and written back at each change. Problems
+// (a bad line or value, a file that cannot be read or written) go to `report` as one line each
+// (prefixed "twisting-riddle: "), each once; the game goes on with the defaults. With an empty
+// path (riddle-replay, the tests) nothing is read or written.
+class SettingsStore {
+  public:
+    SettingsStore(std::filesystem::path path, std::ostream* report);
+
+    bool flag(std::string_view key, bool fallback);
+    std::optional<std::string> get(std::string_view key) const { return settings_.get(key); }
+    // Sets `key` and writes the file; false when the value is refused or the write failed.
+    bool set(std::string_view key, std::string_view value);
+    bool set_flag(std::string_view key, bool on) { return set(key, on ? "on" : "off"); }
+
+  private:
+    void report(const std::string& line);
+
+    std::filesystem::path path_;
+    std::ostream* report_;
+    Settings settings_;
+    std::vector<std::string> reported_;
+};
+
+}  // namespace riddle

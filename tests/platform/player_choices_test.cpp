@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// F2 and F3, the choices they switch and remember, and the palette the frame is shown in.
+#include "platform/player_choices.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/frame.h"
+
+namespace riddle {
+namespace {
+
+TEST(PlayerChoices, F2AndF3AloneSwitchAndAreRemembered) {
+    const std::vector<std::pair<KeyEvent, Toggle>> keys = {
+        {{Key::F2, 0, {}}, Toggle::ColourAid},
+        {{Key::F3, 0, {}}, Toggle::Mute},
+        {{Key::F2, 0, {true, false, false}}, Toggle::Nothing},
+        {{Key::F3, 0, {false, false, true}}, Toggle::Nothing},
+        {{Key::F1, 0, {}}, Toggle::Nothing},
+        {{Key::Character, U'2', {}}, Toggle::Nothing},
+    };
+    for (const auto& [event, toggle] : keys)
+        EXPECT_EQ(choice_toggle(event), toggle) << static_cast<int>(event.key);
+
+    SettingsStore store({}, nullptr);
+    apply_choices(store, {});
+    EXPECT_FALSE(colour_aid());
+    EXPECT_FALSE(muted());
+    apply_toggle(Toggle::ColourAid, store);
+    apply_toggle(Toggle::Mute, store);
+    EXPECT_TRUE(colour_aid());
+    EXPECT_TRUE(muted());
+    EXPECT_EQ(store.get(kColourAidKey), "on");
+    EXPECT_EQ(store.get(kMuteKey), "on");
+    apply_toggle(Toggle::Mute, store);
+    EXPECT_EQ(store.get(kMuteKey), "off");
+
+    // The command line's choices win over the settings for the run, and are not stored.
+    apply_choices(store, {false, true});
+    EXPECT_FALSE(colour_aid());
+    EXPECT_TRUE(muted());
+    EXPECT_EQ(store.get(kColourAidKey), "on");
+    EXPECT_EQ(store.get(kMuteKey), "off");
+    apply_choices(store, {});
+    EXPECT_TRUE(colour_aid());
+    EXPECT_FALSE(muted());
+    set_colour_aid(false);
+}
+
+TEST(PlayerChoices, TheAidChangesTheSixFaceColoursOnly) {
+    std::array<std::uint8_t, 16> indices{};
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<std::uint8_t>(i);
+    std::array<std::uint8_t, 16 * 3> plain{};
+    std::array<std::uint8_t, 16 * 3> aided{};
+    palette_to_pixels(indices, kRgbBytes, plain.data());
+    set_colour_aid(true);
+    palette_to_pixels(indices, kRgbBytes, aided.data());
+    set_colour_aid(false);
+    for (std::size_t i = 0; i < 16; ++i) {
+        const bool same =
+            std::equal(plain.begin() + 3 * i, plain.begin() + 3 * i + 3, aided.begin() + 3 * i);
+        EXPECT_EQ(same, i == 0 || i > 6) << i;
+        EXPECT_EQ(plain[3 * i], kPalette[i].r) << i;
+        EXPECT_EQ(aided[3 * i + 2], kColourAidPalette[i].b) << i;
+    }
+}
+
+}  // namespace
+}  // namespace riddle
