@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/key_bindings.h"
 #include "platform/key_queue.h"
 #include "platform/pointer_queue.h"
 #include "ui/gestures.h"
@@ -23,12 +24,16 @@ GestureRecogniser gestures;
 std::vector<KeyStroke> gesture_keys;
 std::size_t next_gesture_key = 0;
 
-// Takes the next keystroke: the rest of a gesture's keys, else a key from the queue, else the
-// keys of the next gesture in the pointer's events. A gesture reads the cursor and the face as
-// they are once the game has taken every key before it.
-bool take_key(KeyStroke& k) {
+// Takes the next keystroke: the rest of a gesture's keys, else a key from the queue (as the
+// game's key it is bound to, when `bound`), else the keys of the next gesture in the pointer's
+// events. A gesture reads the cursor and the face as they are once the game has taken every key
+// before it.
+bool take_key(KeyStroke& k, bool bound) {
     if (next_gesture_key == gesture_keys.size()) {
-        if (key_queue().pop(k)) return true;
+        if (key_queue().pop(k)) {
+            if (bound) k = bound_key(k);
+            return true;
+        }
         gesture_keys.clear();
         next_gesture_key = 0;
         PointerEvent event;
@@ -40,11 +45,9 @@ bool take_key(KeyStroke& k) {
     return true;
 }
 
-}  // namespace
-
-std::string read_key() {
+std::string read_key_as(bool bound) {
     KeyStroke k;
-    if (!take_key(k)) {
+    if (!take_key(k, bound)) {
         if (++empty_reads >= 2) platform().wait_point(WaitKind::Input);
         return {};
     }
@@ -53,9 +56,22 @@ std::string read_key() {
     return std::string{'\0', static_cast<char>(k.scan)};
 }
 
+}  // namespace
+
+std::string read_key() {
+    return read_key_as(true);
+}
+
 std::string await_key() {
     for (;;) {
         std::string code = read_key();
+        if (!code.empty()) return code;
+    }
+}
+
+std::string await_typed_key() {
+    for (;;) {
+        std::string code = read_key_as(false);
         if (!code.empty()) return code;
     }
 }

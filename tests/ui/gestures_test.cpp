@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "platform/headless/key_names.h"
+#include "platform/key_names.h"
 
 namespace riddle {
 namespace {

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_names.h"
 #include "platform/headless/png_snapshot.h"
+#include "platform/key_names.h"
 #include "platform/keymap.h"
 #include "platform/placement.h"
 #include "platform/program_end.h"
