@@ -1,15 +1,33 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A gamepad for the browser suite, in every engine: a script run before the page's own replaces
 // navigator.getGamepads with one pad of the standard mapping, whose buttons and sticks the test
-// moves (window.testPad); `padInput` presses a replay script's keys on it.
+// presses (window.testPad.press); `padInput` presses a replay script's keys on it.
 import {until} from './harness.mjs';
 
 export function installPad() {
   const pad = {index: 0, id: 'test pad', connected: true, mapping: 'standard', timestamp: 0,
                axes: [0, 0, 0, 0],
                buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
-  Object.defineProperty(window, 'testPad', {value: pad});
-  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => [pad, null, null, null]});
+  // The control pressed (a button, or a stick's axis moved to `value`), until the page has pressed
+  // its key: the next read of the pad after that finds it let go, however slowly the test runs.
+  let held = null;
+  const set = (kind, index, value) => {
+    if (kind === 'button') pad.buttons[index] = {pressed: value !== 0, touched: value !== 0, value};
+    else pad.axes[index] = value;
+  };
+  Object.defineProperty(window, 'testPad', {value: {
+    press(kind, index, value) {
+      held = {kind, index, keys: window.riddleStatus.keys};
+      set(kind, index, value);
+    },
+  }});
+  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => {
+    if (held && window.riddleStatus.keys > held.keys) {
+      set(held.kind, held.index, 0);
+      held = null;
+    }
+    return [pad, null, null, null];
+  }});
 }
 
 // The control each key of a replay script is pressed with: a button, or a stick's axis moved
@@ -20,23 +38,18 @@ const kControls = {
   6: ['axis', 2, 1], 4: ['axis', 2, -1], 8: ['axis', 3, -1], 2: ['axis', 3, 1],
 };
 
-// Moves the control of a key, `on` or back; returns the page's status.
-const setControl = (tab, [kind, index, way = 1], on) => tab.evaluate(([k, i, value]) => {
-  if (k === 'button') window.testPad.buttons[i] = {pressed: value !== 0, touched: value !== 0, value};
-  else window.testPad.axes[i] = value;
-  return {...window.riddleStatus, keyToFrameMs: undefined};
-}, [kind, index, on ? way : 0]);
-
 export const padInput = {
-  // Holds the control until the page has pressed its key once, then lets it go and waits for a
-  // read of the pad without it, so that a second press of the same key is a new one.
+  // Presses the control until the page has pressed its key once, then waits for a read of the
+  // pad without it, so that a second press of the same key is a new one.
   key: async (tab, name) => {
     const control = kControls[name];
     if (!control) throw new Error(`no gamepad control for the key ${name}`);
-    const before = await setControl(tab, control, true);
-    await until(tab, (st, keys) => st.keys > keys, before.keys, `the pad's ${name}`);
-    const released = await setControl(tab, control, false);
-    await until(tab, (st, polls) => st.padPolls > polls, released.padPolls, `the pad's ${name} let go`);
+    const before = await tab.evaluate(([kind, index, way = 1]) => {
+      window.testPad.press(kind, index, way);
+      return {...window.riddleStatus, keyToFrameMs: undefined};
+    }, control);
+    const pressed = await until(tab, (st, keys) => st.keys > keys, before.keys, `the pad's ${name}`);
+    await until(tab, (st, polls) => st.padPolls > polls, pressed.padPolls, `the pad's ${name} let go`);
   },
   type: () => {
     throw new Error('a gamepad types no text');

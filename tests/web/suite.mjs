@@ -146,6 +146,24 @@ export async function suite(engine) {
     await s.profile.close();
   }
 
+  // Keys of one's own: a key given in the page's Keys panel turns the layer as the game's key
+  // does; a game's own key cannot be given and keeps its meaning.
+  {
+    const start = 'key Enter\nwait\nkey Right Enter\nwait\nsnap solved.png\n';
+    const rest = key => `key ${key}\nwait\nsnap turned.png\nkey 8\nwait\nsnap up.png\n`;
+    const desktop = replay(start + rest('4'), 'own-keys');
+    const s = await session();
+    await s.page.evaluate(() => localStorage.setItem('twisting-riddle settings', 'key_up = 8\n'));
+    await s.page.reload();
+    await run(s, start, desktop.dir, 'own keys: the game');
+    await s.page.evaluate(() => document.querySelector('#own-keys [data-setting="key_turn_left"]').click());
+    await s.page.press('k');
+    const stored = await s.page.evaluate(() => localStorage.getItem('twisting-riddle settings'));
+    check(stored === 'key_up = 8\nkey_turn_left = k\n', `${name}: the Keys panel keeps k for 4 (${JSON.stringify(stored)})`);
+    await run(s, rest('k'), desktop.dir, 'own keys: k for 4, and 8 still 8');
+    await s.profile.close();
+  }
+
   // Each way of leaving the page in a scored game keeps it.
   const kept = replayVisits('kept', `${kPlay}keep\nwait\n`, kContinue);
   const ways = {

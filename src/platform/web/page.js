@@ -88,7 +88,14 @@
   }
 
   addEventListener('keydown', event => {
-    if (!Module.riddle.running || event.isComposing || event.metaKey) return;
+    if (!Module.riddle.running || event.isComposing || event.metaKey || Module.riddle.keysTaken()) return;
+    // A key given to one of the game's keys (own_keys.js) presses that key.
+    const bound = Module.riddle.boundKey(event);
+    if (bound) {
+      event.preventDefault();
+      press(bound[0], bound[1], false, false, false, event.timeStamp);
+      return;
+    }
     const result = press(event.key, event.code, event.shiftKey, event.ctrlKey, event.altKey,
                          event.timeStamp);
     if (result & kFullScreenToggle) {
@@ -177,6 +184,10 @@
     // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
     press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
     pointer: (kind, x, y, reach, time = performance.now()) => pointer(kind, x, y, reach, time),
+    // Keys of one's own (own_keys.js): the game key a press stands for, and whether the page's
+    // Keys panel takes the presses.
+    boundKey: () => null,
+    keysTaken: () => false,
     keepOffered: false,
     keepRequested: false,
     filesFree: false,
