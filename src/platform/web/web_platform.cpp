@@ -8,8 +8,8 @@
 
 #include "platform/failure.h"
 #include "platform/frame.h"
-#include "platform/pointer_queue.h"
 #include "platform/local_clock.h"
+#include "platform/pointer_queue.h"
 #include "platform/web/page.h"
 
 namespace riddle {
