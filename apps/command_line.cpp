@@ -47,9 +47,16 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
         "On every screen:\n"
         "  F2          colour-vision aid on and off\n"
         "  F3          sound on and off\n"
+        "The mouse on the flat view: a click moves the star to a cell, a drag along a\n"
+        "row or column turns that layer, the wheel shows the next / previous face.\n"
         "F2 and F3 are remembered in " +
         std::string(system_texts().settings_file) +
         ".\n"
+        "There each of the game's keys may be given one more key, e.g. key_turn_left = j:\n"
+        "  key_up, key_down, key_left, key_right, key_turn_up, key_turn_down,\n"
+        "  key_turn_left, key_turn_right, key_next_face, key_previous_face,\n"
+        "  key_enter, key_esc; keys named as in riddle-replay scripts (j, space, F5,\n"
+        "  Home, PgUp, shift+K, ctrl+K); the game's own keys always keep working.\n"
         "\n"
         "Saved games: TAVIQ1.DAT and TAVIQ2.DAT, in the directory the game is started\n"
         "in; with --desktop in " +

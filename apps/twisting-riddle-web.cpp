@@ -3,32 +3,18 @@
 // page offers to start again.
 #include <emscripten.h>
 
-#include <array>
-
 #include "core/state.h"
 #include "game/main_flow.h"
 #include "platform/program_end.h"
 #include "platform/web/web_platform.h"
 
-namespace {
-
-// What the page's touch controls read of the game (web_play_view).
-enum View { kPlaying, kDivisions, kColumn, kRow, kNaming, kViewSize };
-std::array<int, kViewSize> view{};
-
-}  // namespace
-
-// The game as the page's gestures and typing field see it, read while the game waits for a key:
-// [playing, n, cursor column, cursor row, naming]. Playing: the play loop's screen with its cursor
-// is up (the cube exists, the loop has not ended, a star is placed). Naming: a scored new game
-// waits for its name (its cube exists, the name is still empty, play has not begun).
-extern "C" EMSCRIPTEN_KEEPALIVE const int* web_play_view() {
+// Whether a scored new game waits for its name (its cube exists, the name is still empty, play
+// has not begun): the page raises the device's keyboard for it. Read while the game waits for a
+// key.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_naming() {
     using namespace riddle;
-    const bool cube = A.n() > 0;
-    const bool playing = cube && SYUURYOU == 0 && CARSOLCLR == 1;
-    view = {playing ? 1 : 0, static_cast<int>(CAT), static_cast<int>(CSX), static_cast<int>(CSY),
-            cube && !playing && NANI != 0 && NAMAE1.empty() ? 1 : 0};
-    return view.data();
+    const bool playing = A.n() > 0 && SYUURYOU == 0 && CARSOLCLR == 1;
+    return A.n() > 0 && !playing && NANI != 0 && NAMAE1.empty() ? 1 : 0;
 }
 
 int main() {

@@ -31,7 +31,7 @@
 #include "game/main_flow.h"
 #include "platform/failure.h"
 #include "platform/headless/headless.h"
-#include "platform/headless/key_names.h"
+#include "platform/key_names.h"
 #include "platform/key_queue.h"
 #include "saves/record_file.h"
 

@@ -2,8 +2,11 @@
 #include "platform/player_choices.h"
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "platform/frame.h"
+#include "platform/key_bindings.h"
 
 namespace riddle {
 
@@ -41,6 +44,10 @@ void apply_toggle(Toggle toggle, SettingsStore& store) {
 void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides) {
     set_colour_aid(overrides.colour_aid.value_or(store.flag(kColourAidKey, false)));
     set_muted(overrides.mute.value_or(store.flag(kMuteKey, false)));
+    std::vector<std::string> problems;
+    set_key_bindings(
+        read_key_bindings([&store](std::string_view key) { return store.get(key); }, problems));
+    for (const std::string& problem : problems) store.report("settings: " + problem);
 }
 
 }  // namespace riddle

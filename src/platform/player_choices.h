@@ -23,7 +23,8 @@ Toggle choice_toggle(const KeyEvent& event);
 void apply_toggle(Toggle toggle, SettingsStore& store);
 
 // The choices given for one run (the command line's --colour-aid, --no-colour-aid, --mute); a
-// choice not given comes from the settings.
+// choice not given comes from the settings. The keys given to the game's keys come from the
+// settings (platform/key_bindings.h).
 struct ChoiceOverrides {
     std::optional<bool> colour_aid;
     std::optional<bool> mute;

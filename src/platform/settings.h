@@ -76,9 +76,10 @@ class SettingsStore {
     bool set(std::string_view key, std::string_view value);
     bool set_flag(std::string_view key, bool on) { return set(key, on ? "on" : "off"); }
 
-  private:
+    // Says `line` on the report (prefixed "twisting-riddle: "), once.
     void report(const std::string& line);
 
+  private:
     std::filesystem::path path_;
     std::ostream* report_;
     Settings settings_;

@@ -17,7 +17,8 @@ inline const std::string kKeyRight{'\0', 77};
 inline const std::string kKeyEnter{"\r"};
 inline const std::string kKeyEsc{"\x1b"};
 
-// Never waits. A second empty read in a row is an input wait point.
+// Never waits. A second empty read in a row is an input wait point. A key given to one of the
+// game's keys in the settings reads as that key.
 std::string read_key();
 // Line input with echo at the text cursor; stores the typed line in `text`.
 void read_line(std::string& text);
@@ -31,6 +32,8 @@ void beep();
 // The ways of waiting.
 // Any-key wait: returns the first non-empty code.
 std::string await_key();
+// The same for typing a line: every key reads as itself, also one given to a game's key.
+std::string await_typed_key();
 // End-of-program prompt: empties the queue, then waits for a key and takes it.
 void await_key_after_flush();
 // Timed pause of `seconds` of real time (also across local midnight); reads no keys.

@@ -28,7 +28,7 @@ void toggle_cursor() {
 // Waits for a one-byte code; two-byte codes are consumed and ignored.
 unsigned char next_character() {
     for (;;) {
-        const std::string code = await_key();
+        const std::string code = await_typed_key();
         if (code.size() == 1) return static_cast<unsigned char>(code[0]);
     }
 }

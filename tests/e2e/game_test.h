@@ -93,4 +93,10 @@ bool title_shown(const Image& screen);
 bool menu_shown(const Image& screen, int entry);
 bool farewell_shown(const Image& screen);
 
+// The picture a window of `window` size shows of the 640x480 frame `game` at whole-number
+// `scale`, centred with black bars around it, as far as it lies on a screen of `screen` size.
+Image scaled(const Image& game, Size window, int scale, Size screen);
+// The largest whole multiple of 640x480 that fits in `window`.
+int whole_scale(Size window);
+
 }  // namespace riddle::e2e

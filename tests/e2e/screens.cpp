@@ -60,4 +60,22 @@ Keys scored_game_turns() {
     return {"8", "Right", "6", "Up", "Up", "4", "9", "2"};
 }
 
+Image scaled(const Image& game, Size window, int scale, Size screen) {
+    const int left = (window.width - game.width * scale) / 2;
+    const int top = (window.height - game.height * scale) / 2;
+    Image picture{std::min(window.width, screen.width), std::min(window.height, screen.height), {}};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const int gx = x - left, gy = y - top;
+            const bool inside =
+                gx >= 0 && gy >= 0 && gx < game.width * scale && gy < game.height * scale;
+            picture.pixels.push_back(inside ? game.at(gx / scale, gy / scale) : palette_pixel(0));
+        }
+    return picture;
+}
+
+int whole_scale(Size window) {
+    return std::min(window.width / 640, window.height / 480);
+}
+
 }  // namespace riddle::e2e

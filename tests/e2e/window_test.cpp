@@ -5,27 +5,6 @@
 namespace riddle::e2e {
 namespace {
 
-// The picture a window of `window` size shows of the 640x480 frame `game` at whole-number
-// `scale`, centred with black bars around it, as far as it lies on a screen of `screen` size.
-Image scaled(const Image& game, Size window, int scale, Size screen) {
-    const int left = (window.width - game.width * scale) / 2;
-    const int top = (window.height - game.height * scale) / 2;
-    Image picture{std::min(window.width, screen.width), std::min(window.height, screen.height), {}};
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const int gx = x - left, gy = y - top;
-            const bool inside =
-                gx >= 0 && gy >= 0 && gx < game.width * scale && gy < game.height * scale;
-            picture.pixels.push_back(inside ? game.at(gx / scale, gy / scale) : palette_pixel(0));
-        }
-    return picture;
-}
-
-// The largest whole multiple of 640x480 that fits in `window`.
-int whole_scale(Size window) {
-    return std::min(window.width / 640, window.height / 480);
-}
-
 TEST_F(GameTest, CloseButtonOnTheTitleEndsTheProgramAndSavesNothing) {
     ASSERT_NO_FATAL_FAILURE(start_game());
     EXPECT_TRUE(close_ends_game());

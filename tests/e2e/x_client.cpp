@@ -165,6 +165,30 @@ void XClient::type(std::string_view text) {
         send_key(static_cast<KeySym>(static_cast<unsigned char>(c)), false, false, false);
 }
 
+void XClient::move_to(Window window, int x, int y) {
+    int root_x = 0, root_y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &root_x, &root_y,
+                          &child);
+    XTestFakeMotionEvent(display_, -1, root_x, root_y, CurrentTime);
+}
+
+void XClient::drag(Window window, int x1, int y1, int x2, int y2) {
+    move_to(window, x1, y1);
+    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+    move_to(window, x2, y2);
+    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::wheel(Window window, int x, int y, bool up) {
+    move_to(window, x, y);
+    const unsigned button = up ? Button4 : Button5;
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
+    XSync(display_, False);
+}
+
 std::optional<Size> XClient::size(Window window) {
     XWindowAttributes attributes{};
     if (!succeeds(display_, [&] { XGetWindowAttributes(display_, window, &attributes); }))

@@ -45,6 +45,12 @@ class XClient {
     // Types each character of `text` (printable ASCII), with Shift where the keyboard needs it.
     void type(std::string_view text);
 
+    // Presses the left mouse button at pixel (x1, y1) of `window`, moves the pointer to (x2, y2)
+    // and releases the button there: a click when both are the same.
+    void drag(Window window, int x1, int y1, int x2, int y2);
+    // One step of the mouse wheel (up: away from the player) with the pointer at (x, y).
+    void wheel(Window window, int x, int y, bool up);
+
     // The window's size, or nothing once it is gone.
     std::optional<Size> size(Window window);
     Size screen_size() const;
@@ -61,6 +67,8 @@ class XClient {
 
   private:
     void send_key(KeySym keysym, bool shift, bool ctrl, bool alt);
+    // Moves the pointer to pixel (x, y) of `window`.
+    void move_to(Window window, int x, int y);
 
     Display* display_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/headless/key_names.h"
+#include "platform/key_names.h"
 
 // After gtest and the key names: X.h defines None and KeyPress.
 #include <X11/X.h>

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/headless/key_names.h"
+#include "platform/key_names.h"
 #include "platform/key_queue.h"
 #include "platform/platform.h"
 #include "screen/screen.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <string>
 
+#include "platform/key_bindings.h"
+#include "platform/key_names.h"
 #include "platform/key_queue.h"
 #include "support/fixture.h"
 #include "ui/keyboard.h"
@@ -81,6 +83,15 @@ TEST_F(KeyboardTest, EndPromptDiscardsTypedAheadKeysThenTakesTheNextKeyAtOnce) {
     EXPECT_TRUE(key_queue().empty());
     // No sleep after the key arrived: the fake clock has not moved.
     EXPECT_EQ(ms_of(backend.peek_clock()), ms_of(before));
+}
+
+TEST_F(KeyboardTest, ABoundKeyReadsAsItsGameKeyExceptWhileALineIsTyped) {
+    set_key_bindings({{*parse_key_name("j"), *parse_key_name("4")}});
+    type("jj4");
+    EXPECT_EQ(read_key(), "4");
+    EXPECT_EQ(await_typed_key(), "j");
+    EXPECT_EQ(read_key(), "4");
+    set_key_bindings({});
 }
 
 }  // namespace

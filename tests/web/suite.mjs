@@ -12,6 +12,7 @@ import {check, kStart, replay, runScript, scriptOf, serverDown, status, until} f
 import {installClock, setClock} from './engines/clock.mjs';
 import {hide, kContinue, kKeptAsItGoes, kPlay, kStarted, kTurns, refusedImports, replayVisits, savedBytes,
         storedFiles} from './cases.mjs';
+import {installPad, padInput} from './pad.mjs';
 
 const kKeys = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape',
@@ -110,6 +111,27 @@ export async function suite(engine) {
     });
     if (audio !== 'running' && tones === 0) skip('the tone', `the browser's audio is ${audio} here`);
     else check(beeps > 0 && tones === beeps, `${name}: the tone sounds as often as riddle-replay beeps (${tones} of ${beeps})`);
+    const polls = (await status(s.page)).padPolls;
+    check(polls === 0, `${name}: with no gamepad the page never reads one (${polls} reads)`);
+    await s.profile.close();
+  }
+
+  // A gamepad plays an exercise game: the pictures are riddle-replay's. While the page is hidden
+  // the pad is not read.
+  {
+    const text = 'key Enter\nwait\nkey Right Enter\nwait\nkey 8\nwait\nsnap turned.png\n' +
+        'key Right Up 4 9\nwait\nsnap face.png\nkey 7 6 Down Left 2\nwait\nsnap more.png\n' +
+        'key Esc\nwait\nsnap menu.png\n';
+    const desktop = replay(text, 'pad');
+    const s = await session({init: [`(${installPad})()`]});
+    await run(s, text, desktop.dir, 'gamepad', padInput);
+    await hide(s.page);
+    const hidden = (await status(s.page)).padPolls;
+    await new Promise(resolve => setTimeout(resolve, 500));
+    const later = (await status(s.page)).padPolls;
+    check(later === hidden, `${name}: a hidden page does not read the gamepad (${later - hidden} reads in 0.5 s)`);
+    await hide(s.page, false);
+    await until(s.page, (st, polls) => st.padPolls > polls, later, 'the pad read again once visible');
     await s.profile.close();
   }
 
@@ -158,6 +180,24 @@ export async function suite(engine) {
       check(beeps === 1 && st.tones === 0 && st.toneWaits === beeps,
             `${name}: muted, the edge step sounds no tone and keeps its pause${visit} (${st.tones} tones, ${st.toneWaits} pauses, ${beeps} beeps)`);
     }
+    await s.profile.close();
+  }
+
+  // Keys of one's own: a key given in the page's Keys panel turns the layer as the game's key
+  // does; a game's own key cannot be given and keeps its meaning.
+  {
+    const start = 'key Enter\nwait\nkey Right Enter\nwait\nsnap solved.png\n';
+    const rest = key => `key ${key}\nwait\nsnap turned.png\nkey 8\nwait\nsnap up.png\n`;
+    const desktop = replay(start + rest('4'), 'own-keys');
+    const s = await session();
+    await s.page.evaluate(() => localStorage.setItem('twisting-riddle settings', 'key_up = 8\n'));
+    await s.page.reload();
+    await run(s, start, desktop.dir, 'own keys: the game');
+    await s.page.evaluate(() => document.querySelector('#own-keys [data-setting="key_turn_left"]').click());
+    await s.page.press('k');
+    const stored = await s.page.evaluate(() => localStorage.getItem('twisting-riddle settings'));
+    check(stored === 'key_up = 8\nkey_turn_left = k\n', `${name}: the Keys panel keeps k for 4 (${JSON.stringify(stored)})`);
+    await run(s, rest('k'), desktop.dir, 'own keys: k for 4, and 8 still 8');
     await s.profile.close();
   }
 

@@ -144,9 +144,10 @@ async function gestureGame(n, gestures) {
         await touch('touchMove', [{x: x + g.move[0] * 10 * step, y: y + g.move[1] * 10 * step}]);
       await touch('touchEnd', []);
     }
-    const keys = before.keys + g.keys.split(' ').length;
-    await until(page, (st, a) => st.keys === a[0] && st.keysAtInputWait === a[0] && st.inputWaits > a[1],
-                [keys, before.inputWaits], `${g.what}: its keys`);
+    // A press and its release, read by the game before it waits again.
+    await until(page, (st, a) => st.pointerEvents === a[0] && st.pointerEventsAtInputWait === a[0] &&
+                    st.inputWaits > a[1],
+                [before.pointerEvents + 2, before.inputWaits], `${g.what}: its keys`);
     await runScript(session, `snap gesture${i}.png\n`, desktop.dir, `gestures at ${n}: ${g.what}`);
   }
   return {session, touch};
@@ -176,8 +177,8 @@ async function gestureGame(n, gestures) {
   await session.context.close();
 }
 
-// At 10 divisions a swipe from the far corner is 19 keys, more than the game's queue holds: the
-// page sends them as the game takes them.
+// At 10 divisions a swipe from the far corner is 19 keys, more than the game's key queue holds:
+// the game reads them all.
 {
   const {session} = await gestureGame(10, [
     {what: 'a swipe up from column 10, row 10', cell: [10, 10], move: [0, -1],

@@ -7,9 +7,9 @@
 #include "platform/failure.h"
 #include "platform/glut/dialog.h"
 #include "platform/glut/tone.h"
-#include "platform/key_queue.h"
 #include "platform/local_clock.h"
 #include "platform/player_choices.h"
+#include "platform/pointer_queue.h"
 #include "platform/tone_samples.h"
 
 namespace riddle {
@@ -22,7 +22,7 @@ void GlutPlatform::wait_point(WaitKind kind) {
         std::optional<std::int64_t> due = run_due_work(monotonic_ms());
         // The key handling pushes before it takes the lock to notify: the predicate, checked
         // under the lock, cannot miss a key.
-        const auto ready = [this] { return quit_ || !key_queue().empty(); };
+        const auto ready = [this] { return quit_ || input_waiting(); };
         std::unique_lock<std::mutex> lock(mutex_);
         while (due && !wake_.wait_until(lock, steady_time_point(*due), ready)) {
             lock.unlock();
@@ -64,7 +64,7 @@ bool GlutPlatform::ask_yes_no(const std::string& title, const std::string& text)
     return ask_with_dialog(title, text);
 }
 
-void GlutPlatform::key_arrived() {
+void GlutPlatform::input_arrived() {
     // Taking the lock orders the notification after a waiter's check of the queue.
     { std::lock_guard<std::mutex> hold(mutex_); }
     wake_.notify_one();

@@ -31,8 +31,8 @@ class GlutPlatform final : public Platform {
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
 
-    // Called by the window thread after it has queued a keystroke.
-    void key_arrived();
+    // Called by the window thread after it has queued a keystroke or a pointer event.
+    void input_arrived();
     // Called by the window thread when the window is asked to close.
     void request_quit();
 

@@ -23,11 +23,6 @@ struct Rows {
     bool empty() const { return first >= end; }
 };
 
-// Where the picture lies in the window.
-struct Placement {
-    int scale, left, top, width, height;
-};
-
 // glXCopySubBufferMESA, when the GL has it: it shows a rectangle of the back buffer without a
 // swap. Once a whole picture has been drawn and shown that way, the back buffer keeps it, and
 // each new frame draws and shows only the band of rows that changed.
@@ -50,17 +45,8 @@ std::unique_ptr<FramePixels> incoming = std::make_unique<FramePixels>();
 std::vector<std::uint8_t> texels(static_cast<std::size_t>(kScreenWidth) * kScreenHeight *
                                  kBgraBytes.bytes);
 
-Placement placement() {
-    // Below 640x480 the picture keeps its size and is cut at the edges.
-    const int scale = std::max(1, std::min(view_width / kScreenWidth, view_height / kScreenHeight));
-    const int width = kScreenWidth * scale;
-    const int height = kScreenHeight * scale;
-    return {scale, (view_width - width) / 2, (view_height - height) / 2, width, height};
-}
-
 bool row_differs(int y) {
-    const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
-    return std::memcmp(shown->data() + at, incoming->data() + at, kScreenWidth) != 0;
+    return riddle::row_differs(*shown, *incoming, y);
 }
 
 // Converts and uploads rows [first, end) of `source`.
@@ -111,7 +97,7 @@ void draw_picture(const Placement& p) {
 // Draws the band of the picture that holds the given rows of the frame and shows it by a copy
 // from the back buffer. Only when the back buffer holds the whole picture already.
 void draw_rows(const Rows& rows) {
-    const Placement p = placement();
+    const Placement p = picture_placement();
     // A window smaller than the picture cuts it.
     const int top = std::max(0, p.top + rows.first * p.scale);
     const int height = std::min(view_height, p.top + rows.end * p.scale) - top;
@@ -171,7 +157,7 @@ void draw_frame() {
         glutSwapBuffers();
         size_known = true;
     }
-    const Placement p = placement();
+    const Placement p = picture_placement();
     // Black bars only where the picture leaves some of the window uncovered.
     if (p.left > 0 || p.top > 0) glClear(GL_COLOR_BUFFER_BIT);
     draw_picture(p);
@@ -182,6 +168,10 @@ void draw_frame() {
     } else {
         glutSwapBuffers();
     }
+}
+
+Placement picture_placement() {
+    return place_picture(view_width, view_height);
 }
 
 void resize_view(int width, int height) {

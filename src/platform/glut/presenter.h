@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/glut/frame_handover.h"
+#include "platform/placement.h"
 
 namespace riddle {
 
@@ -18,6 +19,8 @@ bool present_new_frame(FrameHandover& handover);
 void present_in_new_palette();
 // Display callback (expose, resize): draws the last frame again; nothing before the first.
 void draw_frame();
+// Where the picture lies in the window now.
+Placement picture_placement();
 // Reshape callback.
 void resize_view(int width, int height);
 

@@ -32,6 +32,7 @@
 #include "platform/glut/x_keys.h"
 #include "platform/keymap.h"
 #include "platform/player_choices.h"
+#include "platform/pointer_queue.h"
 #include "platform/program_end.h"
 #include "platform/window_scale.h"
 
@@ -96,7 +97,7 @@ void on_key() {
         if (toggle == Toggle::ColourAid) present_in_new_palette();
         return;
     }
-    if (queue_key(*event) == Queued::Yes) backend->key_arrived();
+    if (queue_key(*event) == Queued::Yes) backend->input_arrived();
 }
 
 void on_keyboard(unsigned char, int, int) {
@@ -104,6 +105,21 @@ void on_keyboard(unsigned char, int, int) {
 }
 void on_special(int, int, int) {
     on_key();
+}
+
+void queue_pointer(const PointerEvent& event) {
+    if (pointer_queue().push(event)) backend->input_arrived();
+}
+
+// The left button presses and releases on the picture; the wheel steps.
+void on_mouse(int button, int state, int x, int y) {
+    if (button != GLUT_LEFT_BUTTON) return;
+    queue_pointer(pointer_at(picture_placement(),
+                             state == GLUT_DOWN ? PointerKind::Down : PointerKind::Up, x, y));
+}
+
+void on_wheel(int, int direction, int, int) {
+    queue_pointer({direction > 0 ? PointerKind::WheelUp : PointerKind::WheelDown});
 }
 
 // The window thread's loop: it sleeps in poll() until the X connection has something to read,
@@ -232,6 +248,8 @@ int run_in_window(void (*game)(), SettingsStore& store) {
     glutReshapeFunc(resize_view);
     glutKeyboardFunc(on_keyboard);
     glutSpecialFunc(on_special);
+    glutMouseFunc(on_mouse);
+    glutMouseWheelFunc(on_wheel);
     run_window_loop(*handover, *signals);
     // The game has ended, or the window was closed or a quit signal arrived: then the game is
     // asked to quit (a scored game is saved first).

@@ -10,6 +10,9 @@
 //   keep               ask for the scored game in play to be kept, as a page being hidden does:
 //                      it is saved as Esc would save it at this wait point, and play goes on
 //   kill               end the program at once, as SIGKILL does: nothing more is written
+//   tap X Y            a press and release at frame pixel (X, Y), as a click or a touch
+//   drag X1 Y1 X2 Y2   a press at frame pixel (X1, Y1) released at (X2, Y2)
+//   wheel up|down      one step of the mouse wheel
 //   expect-exit        the game must have ended by now
 // Blank lines and lines starting with '#' are skipped.
 #include "platform/headless/replay.h"
@@ -23,9 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_names.h"
 #include "platform/headless/png_snapshot.h"
+#include "platform/key_names.h"
 #include "platform/keymap.h"
+#include "platform/placement.h"
 #include "platform/program_end.h"
 #include "platform/utf8.h"
 
@@ -160,6 +164,13 @@ class Script {
         } else if (command == "keep") {
             if (!argument.empty()) throw ScriptError{"keep takes nothing"};
             backend_.request_keep();
+        } else if (command == "tap" || command == "drag") {
+            queue_pointer(command, argument);
+        } else if (command == "wheel") {
+            if (argument != "up" && argument != "down")
+                throw ScriptError{"wheel takes \"up\" or \"down\""};
+            pointer_queue().push(
+                {argument == "up" ? PointerKind::WheelUp : PointerKind::WheelDown});
         } else if (command == "expect-exit") {
             throw ScriptError{"the game is still running"};
         } else {
@@ -179,6 +190,28 @@ class Script {
             queue_key(*press);
             names = trim(names.substr(name.size()));
         }
+    }
+
+    // `tap X Y` or `drag X1 Y1 X2 Y2`, in frame pixels, on a picture shown at scale 1.
+    static void queue_pointer(std::string_view command, std::string_view text) {
+        std::vector<int> numbers;
+        bool whole = true;
+        while (whole && !text.empty()) {
+            const std::string_view word = text.substr(0, text.find_first_of(" \t"));
+            int value = 0;
+            const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+            whole = ec == std::errc{} && end == word.data() + word.size();
+            numbers.push_back(value);
+            text = trim(text.substr(word.size()));
+        }
+        const std::size_t wanted = command == "tap" ? 2 : 4;
+        if (!whole || numbers.size() != wanted)
+            throw ScriptError{std::string(command) + " takes " +
+                              (wanted == 2 ? "X Y" : "X1 Y1 X2 Y2") + " in frame pixels"};
+        const Placement picture = place_picture(kScreenWidth, kScreenHeight);
+        pointer_queue().push(pointer_at(picture, PointerKind::Down, numbers[0], numbers[1]));
+        pointer_queue().push(
+            pointer_at(picture, PointerKind::Up, numbers[wanted - 2], numbers[wanted - 1]));
     }
 
     void set_date(std::string_view text) {

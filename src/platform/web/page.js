@@ -15,6 +15,7 @@
   const status = {
     inputWaits: 0, pauseWaits: 0, keys: 0, keysAtInputWait: 0, frames: 0, tones: 0,
     firstFrameMs: null, firstInputWaitMs: null, keyToFrameMs: [], ended: null, toneWaits: 0,
+    pointerEvents: 0, pointerEventsAtInputWait: 0,
   };
   window.riddleStatus = status;
   let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
@@ -74,8 +75,27 @@
     return result;
   }
 
+  // One pointer event on the picture (touch.js), in frame pixels: `kind` as web_pointer's. A
+  // release or a wheel step may be a gesture: the game is woken to read it.
+  const kPointerDown = 0;
+  function pointer(kind, x, y, reach, time) {
+    allowAudio();
+    if (!Module._web_pointer(kind, x, y, reach)) return;
+    ++status.pointerEvents;
+    if (kind === kPointerDown) return;
+    if (keyTime === null) keyTime = time;
+    wakeGame();
+  }
+
   addEventListener('keydown', event => {
-    if (!Module.riddle.running || event.isComposing || event.metaKey) return;
+    if (!Module.riddle.running || event.isComposing || event.metaKey || Module.riddle.keysTaken()) return;
+    // A key given to one of the game's keys (own_keys.js) presses that key.
+    const bound = Module.riddle.boundKey(event);
+    if (bound) {
+      event.preventDefault();
+      press(bound[0], bound[1], false, false, false, event.timeStamp);
+      return;
+    }
     const result = press(event.key, event.code, event.shiftKey, event.ctrlKey, event.altKey,
                          event.timeStamp);
     if (result & kFullScreenToggle) {
@@ -170,6 +190,11 @@
     wakeGame,
     // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
     press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
+    pointer: (kind, x, y, reach, time = performance.now()) => pointer(kind, x, y, reach, time),
+    // Keys of one's own (own_keys.js): the game key a press stands for, and whether the page's
+    // Keys panel takes the presses.
+    boundKey: () => null,
+    keysTaken: () => false,
     keepOffered: false,
     keepRequested: false,
     filesFree: false,
@@ -189,6 +214,7 @@
       }
       ++status.inputWaits;
       status.keysAtInputWait = status.keys;
+      status.pointerEventsAtInputWait = status.pointerEvents;
       if (status.firstInputWaitMs === null) status.firstInputWaitMs = performance.now();
     },
     startTone() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Play by touch: on-screen keys, a text field that raises the device's keyboard, and gestures on
-// the flat view. Every one of them becomes key presses through the page's one key path
-// (Module.riddle.press), so the game, its pictures and its saves see only keys. Runs inside the
-// module (--post-js) after page.js.
+// Play by touch and mouse: on-screen keys, a text field that raises the device's keyboard, and
+// the pointer on the picture. The keys go through the page's one key path (Module.riddle.press),
+// the pointer's presses and wheel steps to the game as they are (Module.riddle.pointer), which
+// reads gestures on the flat view as keys. Runs inside the module (--post-js) after page.js.
 (() => {
   const riddle = Module.riddle;
   const canvas = document.getElementById('screen');
@@ -17,11 +17,7 @@
      ['2', '2', 'Digit2', 'turn ↓'], ['7', '7', 'Digit7', 'prev face'],
      ['9', '9', 'Digit9', 'next face']],
   ];
-  const kByName = Object.fromEntries(kKeys.flat().map(k => [k[0], k]));
   const kRepeatDelayMs = 500, kRepeatMs = 50;  // a held key repeats as a keyboard's does
-  const kQueueRoom = 15;                        // keys the game's queue holds
-
-  const press = name => riddle.press(kByName[name][1], kByName[name][2]);
 
   // ---- the on-screen keys ------------------------------------------------------------------
   function makeKey([name, key, code, label]) {
@@ -107,50 +103,47 @@
     });
   }
 
-  // ---- gestures on the flat view -------------------------------------------------------------
-  // The flat view is the square (260,240)-(380,360) of the picture, n x n cells, column 1 at the
-  // left, row 1 at the bottom. A tap moves the star to the cell; a swipe from a cell along its
-  // row or column turns that layer the swipe's way. Each becomes arrows then one turn key, worked
-  // out when the game waits for a key with nothing queued, so that the cursor read is current.
-  const kFlat = {left: 260, top: 240, side: 120};
+  // ---- the pointer on the picture ------------------------------------------------------------
+  // Presses, releases and wheel steps on the picture go to the game in frame pixels; the game
+  // reads a tap, a swipe along a row or column and a wheel step on the flat view as the keys
+  // they stand for.
+  const kDown = 0, kUp = 1, kCancel = 2, kWheelUp = 3, kWheelDown = 4;
   const kSwipeCssPx = 16;  // a shorter move is a tap
-  const actions = [];      // gestures not yet turned into keys
-  let pending = [];        // keys of the gesture being sent, beyond the queue's room
-
-  function readView() {
-    const view = HEAP32.subarray(Module._web_play_view() >> 2);
-    return {playing: view[0] === 1, n: view[1], column: view[2], row: view[3], naming: view[4] === 1};
-  }
-
-  function cellAt(event) {
+  function sendPointer(kind, event) {
     const box = canvas.getBoundingClientRect();
-    const x = (event.clientX - box.left) * 640 / box.width - kFlat.left;
-    const y = (event.clientY - box.top) * 480 / box.height - kFlat.top;
-    if (x < 0 || y < 0 || x >= kFlat.side || y >= kFlat.side) return null;
-    return {x, y};
+    const scale = box.width / 640;
+    riddle.pointer(kind, (event.clientX - box.left) / scale, (event.clientY - box.top) / scale,
+                   kSwipeCssPx / scale, event.timeStamp);
   }
-
-  function keysFor(action, view) {
-    const n = view.n;
-    const column = Math.floor(action.start.x * n / kFlat.side) + 1;
-    const row = n - Math.floor(action.start.y * n / kFlat.side);
-    const steps = (count, more, fewer) => Array(Math.abs(count)).fill(count > 0 ? more : fewer);
-    const keys = [...steps(column - view.column, 'Right', 'Left'),
-                  ...steps(row - view.row, 'Up', 'Down')];
-    if (action.turn) keys.push(action.turn);
-    return keys;
-  }
-
-  // Sends what fits in the game's queue when the game waits with nothing queued.
-  function pump() {
-    if (!riddle.running || !riddle.wake) return;
-    if (!pending.length && actions.length) {
-      const view = readView();
-      const action = actions.shift();
-      if (view.playing) pending = keysFor(action, view);
-    }
-    pending.splice(0, kQueueRoom).forEach(press);
-  }
+  let pressed = null;  // the pointer pressed on the picture
+  canvas.addEventListener('pointerdown', event => {
+    if (!riddle.running || event.button !== 0) return;
+    pressed = event.pointerId;
+    sendPointer(kDown, event);
+  });
+  canvas.addEventListener('pointerup', event => {
+    if (event.pointerId !== pressed) return;
+    pressed = null;
+    sendPointer(kUp, event);
+  });
+  canvas.addEventListener('pointercancel', event => {
+    if (event.pointerId !== pressed) return;
+    pressed = null;
+    sendPointer(kCancel, event);
+  });
+  // A notch of a mouse wheel is one step; a touchpad's small movements add up to one.
+  const kWheelStep = {0: 40, 1: 1, 2: 1};  // pixels, lines, pages
+  let wheel = 0;
+  canvas.addEventListener('wheel', event => {
+    event.preventDefault();
+    if (!riddle.running) return;
+    if (Math.sign(event.deltaY) !== Math.sign(wheel)) wheel = 0;
+    wheel += event.deltaY;
+    if (Math.abs(wheel) < kWheelStep[event.deltaMode]) return;
+    sendPointer(wheel < 0 ? kWheelUp : kWheelDown, event);
+    wheel = 0;
+  }, {passive: false});
+  canvas.style.touchAction = 'none';
 
   // The name entry raises the device's keyboard, and lowers it when the name is taken.
   let naming = false;
@@ -158,28 +151,9 @@
   riddle.noteWaitPoint = input => {
     noteWaitPoint(input);
     if (!input) return;
-    if (pending.length || actions.length) setTimeout(pump, 0);
     const wasNaming = naming;
-    naming = readView().naming;
+    naming = Module._web_naming() === 1;
     if (naming && document.activeElement !== typing) typing.focus();
     if (!naming && wasNaming) typing.blur();
   };
-
-  let gesture = null;
-  canvas.addEventListener('pointerdown', event => {
-    const start = cellAt(event);
-    gesture = start && {start, x: event.clientX, y: event.clientY, id: event.pointerId};
-  });
-  canvas.addEventListener('pointercancel', () => { gesture = null; });
-  canvas.addEventListener('pointerup', event => {
-    if (!gesture || gesture.id !== event.pointerId) return;
-    const dx = event.clientX - gesture.x, dy = event.clientY - gesture.y;
-    let turn = null;
-    if (Math.max(Math.abs(dx), Math.abs(dy)) >= kSwipeCssPx)
-      turn = Math.abs(dx) >= Math.abs(dy) ? (dx > 0 ? '6' : '4') : (dy < 0 ? '8' : '2');
-    actions.push({start: gesture.start, turn});
-    gesture = null;
-    pump();
-  });
-  canvas.style.touchAction = 'none';
 })();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page's keydown handler and its on-screen keys hand each press here: it becomes a key
-// event, queued through the same key map as on the desktop.
+// event, queued through the same key map as on the desktop. Presses, releases and wheel steps on
+// the picture come here too, for the game to read as gestures.
 #include <emscripten.h>
 
 #include <array>
 
 #include "platform/keymap.h"
 #include "platform/player_choices.h"
+#include "platform/pointer_queue.h"
 #include "platform/web/dom_keys.h"
 
 namespace {
@@ -64,5 +66,13 @@ EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
             break;
     }
     return 0;
+}
+
+// Queues a pointer event of kind `kind` (PointerKind's order: down, up, cancel, wheel up, wheel
+// down) at (x, y) in frame pixels; `reach` as PointerEvent's. Returns 1 when queued.
+EMSCRIPTEN_KEEPALIVE int web_pointer(int kind, float x, float y, float reach) {
+    if (kind < 0 || kind > static_cast<int>(riddle::PointerKind::WheelDown)) return 0;
+    return riddle::pointer_queue().push({static_cast<riddle::PointerKind>(kind), x, y, reach}) ? 1
+                                                                                               : 0;
 }
 }

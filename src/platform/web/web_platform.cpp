@@ -8,9 +8,9 @@
 
 #include "platform/failure.h"
 #include "platform/frame.h"
-#include "platform/key_queue.h"
 #include "platform/local_clock.h"
 #include "platform/player_choices.h"
+#include "platform/pointer_queue.h"
 #include "platform/web/page.h"
 
 namespace riddle {
@@ -43,7 +43,7 @@ void WebPlatform::wait_point(WaitKind kind) {
     page_note_wait_point(kind == WaitKind::Input ? 1 : 0);
     if (kind != WaitKind::Input) return;
     bool keep = keep_wanted();
-    if (!keep && key_queue().empty()) {
+    if (!keep && !input_waiting()) {
         page_wait_for_key();
         keep = keep_wanted();
     }

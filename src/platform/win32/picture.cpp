@@ -1,34 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/win32/picture.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace riddle {
 
-namespace {
-
-// Where the picture lies in a client area of the given size. Below 640x480 it keeps its size
-// and is cut at the edges.
-struct Placement {
-    int scale, left, top;
-};
-
-Placement placement(HWND window) {
+Placement picture_placement(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    const int scale = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-    return {scale, (width - kScreenWidth * scale) / 2, (height - kScreenHeight * scale) / 2};
+    return place_picture(client.right, client.bottom);
 }
-
-bool row_differs(const FramePixels& a, const FramePixels& b, int y) {
-    const std::size_t at = static_cast<std::size_t>(y) * kScreenWidth;
-    return std::memcmp(a.data() + at, b.data() + at, kScreenWidth) != 0;
-}
-
-}  // namespace
 
 Picture::Picture() {
     BITMAPINFOHEADER& h = bitmap_.header;
@@ -51,23 +30,22 @@ void Picture::take_new_frame(HWND window, FrameHandover& handover) {
         if (first == end) return;
     }
     shown_.swap(incoming_);
-    const Placement p = placement(window);
+    const Placement p = picture_placement(window);
     if (!have_frame_) {
         have_frame_ = true;
         InvalidateRect(window, nullptr, FALSE);
         return;
     }
-    const RECT band{p.left, p.top + first * p.scale, p.left + kScreenWidth * p.scale,
-                    p.top + end * p.scale};
+    const RECT band{p.left, p.top + first * p.scale, p.left + p.width, p.top + end * p.scale};
     InvalidateRect(window, &band, FALSE);
 }
 
 void Picture::paint(HWND window) {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window, &paint);
-    const Placement p = placement(window);
-    const int width = kScreenWidth * p.scale;
-    const int height = kScreenHeight * p.scale;
+    const Placement p = picture_placement(window);
+    const int width = p.width;
+    const int height = p.height;
     if (have_frame_) {
         const std::array<Rgb, 16>& palette = shown_palette();
         for (std::size_t i = 0; i < palette.size(); ++i)

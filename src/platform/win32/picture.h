@@ -8,9 +8,13 @@
 
 #include <memory>
 
+#include "platform/placement.h"
 #include "platform/win32/frame_handover.h"
 
 namespace riddle {
+
+// Where the picture lies in the window's client area.
+Placement picture_placement(HWND window);
 
 class Picture {
   public:

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/failure.h"
-#include "platform/key_queue.h"
 #include "platform/player_choices.h"
+#include "platform/pointer_queue.h"
 #include "platform/tone_samples.h"
 #include "platform/win32/text.h"
 #include "platform/win32/tone.h"
@@ -31,7 +31,7 @@ void Win32Platform::wait_point(WaitKind kind) {
         // The frame is out: now the work that was left for later, then one wait until a key or
         // the next work's due time.
         std::optional<std::int64_t> due = run_due_work(monotonic_ms());
-        while (!quit_ && key_queue().empty()) {
+        while (!quit_ && !input_waiting()) {
             const DWORD timeout =
                 due ? static_cast<DWORD>(std::max<std::int64_t>(0, *due - monotonic_ms()))
                     : INFINITE;

@@ -35,8 +35,8 @@ class Win32Platform final : public Platform {
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
 
-    // Called by the window thread after it has queued a keystroke.
-    void key_arrived() { SetEvent(key_event_); }
+    // Called by the window thread after it has queued a keystroke or a pointer event.
+    void input_arrived() { SetEvent(key_event_); }
     // Called by the window thread when the window is asked to close or the session ends.
     void request_quit();
 

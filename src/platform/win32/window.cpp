@@ -2,12 +2,14 @@
 #include "platform/win32/window.h"
 
 #include <windows.h>
+#include <windowsx.h>
 
 #include <memory>
 #include <thread>
 
 #include "platform/keymap.h"
 #include "platform/player_choices.h"
+#include "platform/pointer_queue.h"
 #include "platform/program_end.h"
 #include "platform/win32/frame_handover.h"
 #include "platform/win32/full_screen.h"
@@ -33,6 +35,8 @@ struct WindowState {
     FullScreen full_screen;
     HANDLE game_done = nullptr;  // set by the game thread when the game has ended
     char16_t high_surrogate = 0;
+    bool pressed = false;  // the left button is held on the window (it has the mouse captured)
+    int wheel = 0;         // wheel movement not yet a whole step (WHEEL_DELTA)
     SettingsStore* settings = nullptr;
 };
 WindowState* state = nullptr;
@@ -42,7 +46,7 @@ Modifiers current_modifiers() {
 }
 
 void queue(const std::optional<KeyEvent>& event) {
-    if (event && queue_key(*event) == Queued::Yes) state->backend->key_arrived();
+    if (event && queue_key(*event) == Queued::Yes) state->backend->input_arrived();
 }
 
 // What the key types without Ctrl and Alt, from the keyboard layout; 0 when it types nothing
@@ -93,6 +97,23 @@ void handle_character(WPARAM unit) {
     queue(typed_character(code_point, GetKeyState(VK_SHIFT) < 0));
 }
 
+void queue_pointer(const PointerEvent& event) {
+    if (pointer_queue().push(event)) state->backend->input_arrived();
+}
+
+void queue_pointer_at(HWND window, PointerKind kind, LPARAM l) {
+    queue_pointer(pointer_at(picture_placement(window), kind, GET_X_LPARAM(l), GET_Y_LPARAM(l)));
+}
+
+// Wheel steps: a high-resolution wheel sends fractions of a step.
+void handle_wheel(WPARAM w) {
+    state->wheel += GET_WHEEL_DELTA_WPARAM(w);
+    for (; state->wheel >= WHEEL_DELTA; state->wheel -= WHEEL_DELTA)
+        queue_pointer({PointerKind::WheelUp});
+    for (; state->wheel <= -WHEEL_DELTA; state->wheel += WHEEL_DELTA)
+        queue_pointer({PointerKind::WheelDown});
+}
+
 // The session ends when this returns: the game is asked to quit and has saved when it does.
 // Messages are handled meanwhile, as a failure box of the save needs its owner window.
 void end_session() {
@@ -119,6 +140,28 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
             return 0;
         case WM_SYSCHAR:
             return 0;  // no menu bar to beep about
+        case WM_LBUTTONDOWN:
+            // Captured, the release reaches the window also outside it.
+            SetCapture(window);
+            state->pressed = true;
+            queue_pointer_at(window, PointerKind::Down, l);
+            return 0;
+        case WM_LBUTTONUP:
+            if (!state->pressed) return 0;
+            state->pressed = false;
+            queue_pointer_at(window, PointerKind::Up, l);
+            ReleaseCapture();
+            return 0;
+        case WM_CAPTURECHANGED:
+            // Taken away while held (another window, a box): the press ends without a gesture.
+            if (state->pressed) {
+                state->pressed = false;
+                queue_pointer({PointerKind::Cancel});
+            }
+            return 0;
+        case WM_MOUSEWHEEL:
+            handle_wheel(w);
+            return 0;
         case WM_SYSCOMMAND:
             // Alt alone would enter the (absent) menu bar and swallow the next key.
             if ((w & 0xfff0) == SC_KEYMENU) return 0;

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/key_bindings.h"
+
+#include "platform/key_names.h"
+
+namespace riddle {
+
+namespace {
+
+std::vector<KeyBinding> bindings_in_force;
+
+bool same(KeyStroke a, KeyStroke b) {
+    return a.character == b.character && a.scan == b.scan;
+}
+
+}  // namespace
+
+std::vector<KeyBinding> read_key_bindings(
+    const std::function<std::optional<std::string>(std::string_view)>& setting,
+    std::vector<std::string>& problems) {
+    std::vector<KeyBinding> bindings;
+    for (const BindableKey& bindable : kBindableKeys) {
+        const std::optional<std::string> name = setting(bindable.setting);
+        if (!name) continue;
+        const std::string line = std::string(bindable.setting) + " = " + *name + ": ";
+        const std::optional<KeyStroke> from = parse_key_name(*name);
+        if (!from) {
+            problems.push_back(line + "no such key (names as in riddle-replay scripts), ignored");
+            continue;
+        }
+        bool taken = false;
+        for (const BindableKey& own : kBindableKeys)
+            taken = taken || same(*from, *parse_key_name(own.name));
+        if (taken) {
+            problems.push_back(line + "already one of the game's keys, ignored");
+            continue;
+        }
+        for (const KeyBinding& earlier : bindings) taken = taken || same(*from, earlier.from);
+        if (taken) {
+            problems.push_back(line + "already given to another key, ignored");
+            continue;
+        }
+        bindings.push_back({*from, *parse_key_name(bindable.name)});
+    }
+    return bindings;
+}
+
+void set_key_bindings(std::vector<KeyBinding> bindings) {
+    bindings_in_force = std::move(bindings);
+}
+
+KeyStroke bound_key(KeyStroke k) {
+    for (const KeyBinding& binding : bindings_in_force)
+        if (same(k, binding.from)) return binding.to;
+    return k;
+}
+
+}  // namespace riddle

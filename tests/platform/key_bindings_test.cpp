@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/key_bindings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/key_names.h"
+
+namespace riddle {
+namespace {
+
+struct Read {
+    std::vector<KeyBinding> bindings;
+    std::vector<std::string> problems;
+};
+
+Read read(const std::map<std::string, std::string, std::less<>>& settings) {
+    Read r;
+    r.bindings = read_key_bindings(
+        [&](std::string_view key) -> std::optional<std::string> {
+            const auto found = settings.find(key);
+            if (found == settings.end()) return std::nullopt;
+            return found->second;
+        },
+        r.problems);
+    return r;
+}
+
+bool same(KeyStroke a, std::string_view name) {
+    const KeyStroke b = *parse_key_name(name);
+    return a.character == b.character && a.scan == b.scan;
+}
+
+TEST(KeyBindings, EachGameKeyTakesOneMoreKeyByItsName) {
+    const Read r = read({{"key_turn_left", "j"},
+                         {"key_up", "F5"},
+                         {"key_enter", "space"},
+                         {"key_esc", "shift+Tab"},
+                         {"colour_aid", "on"}});
+    EXPECT_TRUE(r.problems.empty());
+    ASSERT_EQ(r.bindings.size(), 4u);
+    set_key_bindings(r.bindings);
+    for (const auto& [from, to] : {std::pair{"j", "4"},
+                                   {"F5", "Up"},
+                                   {"space", "Enter"},
+                                   {"shift+Tab", "Esc"},
+                                   {"k", "k"},
+                                   {"4", "4"},
+                                   {"Up", "Up"}})
+        EXPECT_TRUE(same(bound_key(*parse_key_name(from)), to)) << from << " -> " << to;
+    set_key_bindings({});
+    EXPECT_TRUE(same(bound_key(*parse_key_name("j")), "j"));
+}
+
+TEST(KeyBindings, AKeyThatCannotBeUsedIsReportedInOneLineAndIgnored) {
+    const Read r = read({{"key_up", "8"},
+                         {"key_down", "nonsense"},
+                         {"key_left", "Esc"},
+                         {"key_right", "j"},
+                         {"key_turn_up", "j"},
+                         {"key_next_face", "alt+F2"}});
+    ASSERT_EQ(r.bindings.size(), 2u);
+    EXPECT_TRUE(same(r.bindings[0].from, "j"));
+    EXPECT_TRUE(same(r.bindings[0].to, "Right"));
+    EXPECT_TRUE(same(r.bindings[1].from, "alt+F2"));
+    EXPECT_TRUE(same(r.bindings[1].to, "9"));
+    const std::vector<std::string> expected = {
+        "key_up = 8: already one of the game's keys, ignored",
+        "key_down = nonsense: no such key (names as in riddle-replay scripts), ignored",
+        "key_left = Esc: already one of the game's keys, ignored",
+        "key_turn_up = j: already given to another key, ignored",
+    };
+    EXPECT_EQ(r.problems, expected);
+}
+
+}  // namespace
+}  // namespace riddle
