@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/failure.h"
+#include "saves/notice_line.h"
 #include "ui/messages.h"
 
 namespace riddle {
@@ -19,8 +20,14 @@ Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes) {
 FileResult settle_saved_games() {
     Recovery found = Recovery::Clean;
     FileResult err = settle_pair(found);
-    if (found == Recovery::Damaged)
+    if (found != Recovery::Damaged) return err;
+    std::string kept;
+    for (const std::string& name : kept_backups()) kept += (kept.empty() ? "" : ", ") + name;
+    if (kept.empty())
         show_notice(12, 9, "The saved games are damaged.  They have been left as they are.", 5000);
+    else
+        show_centred_notice(
+            line_with_names("The saved games are damaged and left as they are.  Kept: ", kept, ""));
     return err;
 }
 

@@ -21,7 +21,8 @@ inline constexpr std::size_t kCubeRecordsPerGame = 3;
 Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes);
 
 // settle_pair, and where it found the files damaged, the player is told that they have been
-// left as they are. Every routine calls it before it reads the saved-game files.
+// left as they are, and under which names the old files are kept. Every routine calls it
+// before it reads the saved-game files.
 FileResult settle_saved_games();
 
 // Hands a failure to the program-wide failure report, naming the routine; returns whether there

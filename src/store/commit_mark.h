@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The commit mark of a change to the saved-game files: which stage is renamed over which file,
-// in which order, and the size and CRC-32 of each file before and after, by which a start-up
-// tells how far a cut-short commit got.
+// in which order, the size and CRC-32 of each file before and after, by which a start-up tells
+// how far a cut-short commit got, and the file's full path, by which it tells whether the mark
+// is its pair's.
 #pragma once
 
 #include <array>
@@ -14,7 +15,9 @@ namespace riddle {
 
 // One rename of a commit: the stage, the file and the old file's second name kept until the
 // commit is over, where they are written (beside a symbolic link's target), the names of the
-// stage and the file in the mark, and the sums of the file before (`old_sum`) and after.
+// stage and the file in the mark, the sums of the file before (`old_sum`) and after, and the
+// full path of the file as this program finds it (`path`) and as the mark names it (`marked`:
+// empty in the marks of older copies of the game).
 struct Rename {
     std::string stage_path;
     std::string file_path;
@@ -24,19 +27,23 @@ struct Rename {
     bool summed = false;  // false for a mark of the two names alone
     FileSum old_sum;
     FileSum new_sum;
+    std::string path;
+    std::string marked;
 };
 using Commit = std::array<Rename, 2>;
 
-// Where the rename of `stage` over `file` takes place.
+// Where the rename of `stage` over `file` takes place: beside the file's target, under the
+// pair's names (pair_name).
 FileResult locate(const std::string& file, const std::string& stage, Rename& rename);
 
-// The mark of a commit: for each rename in order, a line "STAGE FILE OLD NEW", OLD and NEW the
-// size and CRC-32 of the file as "SIZE:CRC" in hexadecimal ("-" for no file).
+// The mark of a commit: for each rename in order, a line "STAGE FILE OLD NEW PATH", OLD and
+// NEW the size and CRC-32 of the file as "SIZE:CRC" in hexadecimal ("-" for no file), PATH the
+// file's full path to the end of the line ("%" and control characters as "%XX").
 Bytes mark_text(const Commit& commit);
 
 // The commit a mark names, located; `named` stays false for anything but the two renames of a
 // save or a clean-up (a mark cut short by the program's end, say). A mark of "STAGE FILE"
-// lines alone, without sums, is read too (`summed` false).
+// lines alone, without sums (`summed` false), or without the paths, is read too.
 FileResult read_mark(const Bytes& mark, Commit& commit, bool& named);
 
 }  // namespace riddle

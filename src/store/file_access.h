@@ -54,6 +54,10 @@ std::string beside(const std::string& file, const std::string& name);
 // points to (which need not exist yet), otherwise `name` itself.
 FileResult link_target(const std::string& name, std::string& target);
 
+// The full form of the path `name`, the same from any working directory: its directory's links
+// followed where the system has them.
+FileResult full_path(const std::string& name, std::string& path);
+
 // Locks the directories of `lock_files` (a file in each) for this program, for the rest of its
 // life (the system releases the locks however the program ends), creating the files if needed.
 // A file that cannot be opened for writing is locked through a read-only open. The locks are

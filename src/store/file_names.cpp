@@ -15,6 +15,17 @@ std::string directory_of(const std::string& file) {
                                       : file.substr(0, slash);
 }
 
+std::string name_of(const std::string& file) {
+    const std::string::size_type slash = file.find_last_of(system_files::kSeparators);
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+FileResult full_path(const std::string& name, std::string& path) {
+    if (const int err = system_files::full_path(name, path))
+        return file_failure(err, kPathFileAccessError, "opening", name);
+    return std::nullopt;
+}
+
 std::string beside(const std::string& file, const std::string& name) {
     const std::string::size_type slash = file.find_last_of(system_files::kSeparators);
     return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The directory part of a path, with either system's separators.
+// The parts of a path, with either system's separators, and its full form.
 #pragma once
 
 #include <string>
@@ -8,5 +8,8 @@ namespace riddle {
 
 // The directory that holds `file`: "." for a bare name.
 std::string directory_of(const std::string& file);
+
+// The name of `file` without its directory.
+std::string name_of(const std::string& file);
 
 }  // namespace riddle

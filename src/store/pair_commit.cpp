@@ -34,7 +34,7 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
     // The stages are on disk before the mark that names them.
     if (!err) err = flush_directories(commit, true);
     const std::string mark =
-        beside((commit[0].file == kSummaryFile ? commit[0] : commit[1]).file_path, kCommitMark);
+        mark_of((commit[0].file == kSummaryFile ? commit[0] : commit[1]).file_path);
     if (!err) err = write_stage(mark, mark_text(commit), mark, std::nullopt);
     if (!err) err = sync_directory(mark);
     if (err) {

@@ -26,15 +26,28 @@ inline const std::string kCommitMark = "TAVIQ.CMT";
 // that owns the saved games.
 inline const std::string kLockFile = "TAVIQ.LCK";
 
-// The stages and the files they replace.
+// The stages and the files they replace, with the ending of a stage's name where the pair's
+// names are made from the target's (pair_name).
 struct StagePlace {
     std::string stage;
     std::string file;
+    std::string suffix;
 };
 inline constexpr int kStagePlaces = 4;
 const std::array<StagePlace, kStagePlaces>& stage_places();
 
 // The second name the old content of `file` keeps during a commit.
 const std::string& backup_of(const std::string& file);
+
+// The name, beside `target` (the file that writing `file` finally replaces), of something a
+// change of the pair writes for it: `classic` where the target has the file's own name (the
+// pair of a directory, or links to it), else the target's own name followed by `suffix`. So
+// two pairs whose real files share one directory keep their stages, second names and marks
+// apart.
+std::string pair_name(const std::string& target, const std::string& file,
+                      const std::string& classic, const std::string& suffix);
+
+// Where the mark of a commit of the pair whose summary file is finally `summary_target` lies.
+std::string mark_of(const std::string& summary_target);
 
 }  // namespace riddle

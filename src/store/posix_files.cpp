@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "store/system_files.h"
 
@@ -141,6 +143,18 @@ int resolve_links(const std::string& name, std::string& target) {
                      : target.substr(0, slash + 1) + link;
     }
     return ELOOP;
+}
+
+int full_path(const std::string& name, std::string& path) {
+    const std::string::size_type slash = name.rfind('/');
+    const std::string directory = slash == std::string::npos ? "."
+                                  : slash == 0               ? "/"
+                                                             : name.substr(0, slash);
+    char real[PATH_MAX];
+    if (::realpath(directory.c_str(), real) == nullptr) return errno;
+    const std::string base(real);
+    path = (base == "/" ? base : base + "/") + name.substr(slash + 1);
+    return 0;
 }
 
 int kept_of(const std::string& file, Keep& keep) {

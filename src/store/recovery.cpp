@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Finishing or undoing a change to the pair that a program's end cut short, and removing what
 // a change left before its mark.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "store/commit_steps.h"
 #include "store/saved_pair.h"
@@ -68,18 +70,27 @@ FileResult recover(const Commit& commit, const std::string& mark, Recovery& foun
 FileResult mark_place(std::string& mark) {
     std::string target;
     if (FileResult err = link_target(kSummaryFile, target)) return err;
-    mark = beside(target, kCommitMark);
+    mark = mark_of(target);
     return std::nullopt;
 }
 
-// Ends the commit the mark `mark` names, if there is one.
-FileResult settle_mark(const std::string& mark, Recovery& found) {
+// Whether the mark is this pair's: each file it names by its full path is this program's.
+bool ours(const Commit& commit) {
+    return std::all_of(commit.begin(), commit.end(), [](const Rename& rename) {
+        return rename.marked.empty() || rename.marked == rename.path;
+    });
+}
+
+// Ends the commit the mark `mark` names, if there is one and it is this pair's. Of the working
+// directory's mark (`older`), only the form older copies of the game wrote there, without sums,
+// is taken: one with sums is another pair's, whose files lie in this directory.
+FileResult settle_mark(const std::string& mark, bool older, Recovery& found) {
     found = Recovery::Clean;
     std::uint64_t size = 0;
     if (FileResult err = file_size(mark, size, false)) return err;
     if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
-    // A mark names two renames in a few dozen bytes; anything longer is not one.
-    constexpr std::uint64_t kLongestMark = 256;
+    // A mark names two renames and two paths; anything longer is not one.
+    constexpr std::uint64_t kLongestMark = std::uint64_t{1} << 16;
     Bytes text;
     if (size <= kLongestMark) {
         if (FileResult err = read_range(mark, 0, size, text, false)) return err;
@@ -87,10 +98,34 @@ FileResult settle_mark(const std::string& mark, Recovery& found) {
     Commit commit;
     bool named = false;
     if (FileResult err = read_mark(text, commit, named)) return err;
-    if (!named) return remove_mark(mark);  // cut short: the renames had not begun
+    // Cut short, the renames had not begun: whoever's it was, it holds nothing.
+    if (!named) return remove_mark(mark);
+    if (older && commit[0].summed) return std::nullopt;
+    if (!ours(commit)) return std::nullopt;
     if (commit[0].summed) return recover(commit, mark, found);
     found = Recovery::RolledForward;
     return finish(commit, mark);
+}
+
+// The mark of the working directory, or the pair's own mark, when it is empty: a mark cut short
+// before its first byte holds nothing of anyone's.
+FileResult remove_if_empty(const std::string& mark) {
+    std::uint64_t size = 0;
+    if (FileResult err = file_size(mark, size, false)) return err;
+    if (size != 0) return std::nullopt;
+    return remove_if_present(mark);
+}
+
+// Whether the second name `backup` of `file` holds other bytes than the file: the old file of
+// a pair found damaged, kept. One left by a change cut short before its mark is the file itself.
+FileResult kept_apart(const std::string& backup, const std::string& file, bool& kept) {
+    FileSum old, current;
+    kept = false;
+    if (FileResult err = file_sum(backup, old)) return err;
+    if (!old.present) return std::nullopt;
+    if (FileResult err = file_sum(file, current)) return err;
+    kept = old != current;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -98,11 +133,11 @@ FileResult settle_mark(const std::string& mark, Recovery& found) {
 FileResult settle_pair(Recovery& found) {
     std::string mark;
     if (FileResult err = mark_place(mark)) return err;
-    if (FileResult err = settle_mark(mark, found)) return err;
+    if (FileResult err = settle_mark(mark, false, found)) return err;
     // Older copies of the game wrote the mark in the working directory.
     if (mark == kCommitMark) return std::nullopt;
     Recovery older = Recovery::Clean;
-    FileResult err = settle_mark(kCommitMark, older);
+    FileResult err = settle_mark(kCommitMark, true, older);
     if (older != Recovery::Clean) found = older;
     return err;
 }
@@ -112,13 +147,25 @@ FileResult remove_stale_stages() {
         Rename place;
         if (FileResult err = locate(stage.file, stage.stage, place)) return err;
         if (FileResult err = remove_if_present(place.stage_path)) return err;
-        if (FileResult err = remove_if_present(place.backup_path)) return err;
+        bool kept = false;
+        if (FileResult err = kept_apart(place.backup_path, place.file_path, kept)) return err;
+        if (FileResult err = kept ? std::nullopt : remove_if_present(place.backup_path)) return err;
     }
-    // A mark left now was cut short before its first byte.
     std::string mark;
     if (FileResult err = mark_place(mark)) return err;
-    if (FileResult err = remove_if_present(mark)) return err;
-    return remove_if_present(kCommitMark);
+    if (FileResult err = remove_if_empty(mark)) return err;
+    return remove_if_empty(kCommitMark);
+}
+
+std::vector<std::string> kept_backups() {
+    std::vector<std::string> kept;
+    for (const std::string& file : {kSummaryFile, kCubeFile}) {
+        Rename place;
+        FileSum sum;
+        if (!locate(file, kSummaryStage, place) && !file_sum(place.backup_path, sum) && sum.present)
+            kept.push_back(place.backup_path);
+    }
+    return kept;
 }
 
 }  // namespace riddle

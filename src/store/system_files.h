@@ -76,6 +76,10 @@ int sync_directory(const std::string& directory);
 // points to (which need not exist yet), otherwise `name` itself.
 int resolve_links(const std::string& name, std::string& target);
 
+// The full form of the path `name`, the same from any working directory: the real path of its
+// directory (links followed) and its own name.
+int full_path(const std::string& name, std::string& path);
+
 // What a file's replacement keeps of it: its permissions or attributes.
 struct Keep {
     bool exists = false;

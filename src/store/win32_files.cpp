@@ -16,6 +16,9 @@ const int kQuotaExceeded = ENOSPC;
 
 namespace {
 
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
 int errno_of(DWORD error) {
     switch (error) {
         case ERROR_FILE_NOT_FOUND:
@@ -23,7 +26,7 @@ int errno_of(DWORD error) {
             return ENOENT;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-        case ERROR_DISK_QUOTA_EXCEEDED:
+        case kDiskQuotaExceeded:
             return ENOSPC;
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
@@ -203,6 +206,22 @@ int resolve_links(const std::string& name, std::string& target) {
     // Symbolic links need rights most Windows players do not have, and are not followed here:
     // a name is its own target.
     target = name;
+    return 0;
+}
+
+int full_path(const std::string& name, std::string& path) {
+    const std::wstring wide_name = wide(name);
+    const DWORD length = GetFullPathNameW(wide_name.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return last_errno();
+    std::wstring full(length, L'\0');
+    const DWORD used = GetFullPathNameW(wide_name.c_str(), length, full.data(), nullptr);
+    if (used == 0 || used >= length) return last_errno();
+    full.resize(used);
+    const int count = WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), nullptr,
+                                          0, nullptr, nullptr);
+    path.assign(static_cast<std::size_t>(count), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), path.data(), count,
+                        nullptr, nullptr);
     return 0;
 }
 

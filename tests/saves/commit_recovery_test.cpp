@@ -138,5 +138,39 @@ TEST_F(CommitRecoveryTest, AStartUpEndsACutShortCommitWithOnePair) {
            }});
 }
 
+// Damaged past both ways back: the files are left as they are, and an old file still kept
+// under its second name stays there, named in the one line, at this start and the next.
+TEST_F(CommitRecoveryTest, ADamagedPairKeepsTheOldFilesItStillHas) {
+    write_games(some_games(3));
+    const Files old_pair = files_on_disk();
+    // Stopped with both files renamed, before the second names go.
+    set_fault_hook([renames = 0](FileStep step, const std::string&) mutable {
+        if (step == FileStep::Rename) ++renames;
+        if (step == FileStep::Remove && renames == 2) throw Stop{};
+        return 0;
+    });
+    EXPECT_THROW(save_new(make_game(0, 4, 2, "New", 0)), Stop);
+    set_fault_hook(nullptr);
+    fs::resize_file(kCubeFile, fs::file_size(kCubeFile) / 2);
+    fs::remove(kSummaryBackup);
+    const Files left = files_on_disk();
+    const std::string line =
+        "The saved games are damaged and left as they are.  Kept: " + kCubeBackup;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the start that finds the mark" : "the next start");
+        bool told = false;
+        at_pause([&] {
+            told = told || shows_text(12, 1 + static_cast<int>(80 - line.size()) / 2, line, 7);
+        });
+        EXPECT_TRUE(own_saved_games());
+        EXPECT_EQ(told, start == 0);
+        EXPECT_EQ(files_on_disk(), left);
+        EXPECT_EQ(file_bytes(kCubeBackup), old_pair.cube);
+        EXPECT_FALSE(fs::exists(kCommitMark));
+        EXPECT_TRUE(backend.log_lines().empty());
+        backend.set_wait_hook(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace riddle
