@@ -8,10 +8,10 @@
 #include "platform/failure.h"
 #include "saves/continue_game.h"
 #include "saves/cube_records.h"
+#include "saves/notice_line.h"
 #include "saves/record_file.h"
 #include "saves/save_game.h"
 #include "saves/summary_record.h"
-#include "ui/messages.h"
 
 namespace riddle {
 
@@ -82,7 +82,7 @@ RecordOutcome set_aside() {
                          "start-up"))
         return RecordOutcome::None;
     const std::string line = "The game in play was not brought back; see " + moved_to + ".";
-    show_notice(12, 1 + static_cast<int>(80 - line.size()) / 2, line, 5000);
+    show_centred_notice(line);
     return RecordOutcome::SetAside;
 }
 

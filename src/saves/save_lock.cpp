@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "saves/save_lock.h"
 
-#include <algorithm>
-#include <string>
-
 #include "saves/notice_line.h"
 #include "saves/play_record.h"
 #include "saves/record_file.h"
