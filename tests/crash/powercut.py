@@ -20,7 +20,6 @@ called. --expect-loss: succeed when
 some state is not as before or after (and stop at the first). Exits 0 when all is as expected,
 1 otherwise (the scenario's files kept under WORK), 77 when strace cannot trace here."""
 import argparse
-import concurrent.futures
 import dataclasses
 import os
 import re
@@ -195,12 +194,17 @@ class Run:
         return states, points
 
     def check(self, state, number):
-        """The saved games the next start finds in `state`, or why it failed. The state is laid
-        out in its own directory, kept for a look when the scenario fails."""
-        root = os.path.join(self.work, f"state{number}")
+        """The saved games the next start finds in `state`, or why it failed. A power cut leaves
+        the files where they were, and the commit mark names them by their full paths: so the
+        state is laid out in the traced directory itself, and copied to a directory of its own
+        for a look when the start does not find an outcome there."""
+        root = os.path.join(self.work, "traced")
+        shutil.rmtree(root)
         materialise(state, self.directories, root)
         failure = run_replay(self.replay, "start.script", root)
-        return failure, saved_games(root)
+        games = saved_games(root)
+        shutil.copytree(root, os.path.join(self.work, f"state{number}"), symlinks=True)
+        return failure, games
 
 
 def verdict(outcomes, failure, games, final):
@@ -220,15 +224,12 @@ def run_scenario(args, name):
     outcomes = run.outcomes()
     states, points = run.crash_states()
     lost = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        checks = [pool.submit(run.check, state, number)
-                  for number, (state, _, _) in enumerate(states.values())]
-        for number, (check, (_, how, final)) in enumerate(zip(checks, states.values())):
-            if (why := verdict(outcomes, *check.result(), final)):
-                lost.append(f"  {how}\n    -> {why} (state{number})")
-                if args.expect_loss:
-                    pool.shutdown(cancel_futures=True)
-                    break
+    # One state after the other: each is laid out in the one traced directory.
+    for number, (state, how, final) in enumerate(states.values()):
+        if (why := verdict(outcomes, *run.check(state, number), final)):
+            lost.append(f"  {how}\n    -> {why} (state{number})")
+            if args.expect_loss:
+                break
     lines = [f"{name}: {points} points, {len(states)} distinct states, "
              f"{len(lost)} not as before or after"] + lost[:8] + (
                  [f"  ... and {len(lost) - 8} more"] if len(lost) > 8 else [])
@@ -250,7 +251,6 @@ def main():
                         help="the name of a .scenario file of this folder")
     parser.add_argument("--drop-sync", type=drop_sync)
     parser.add_argument("--expect-loss", action="store_true")
-    parser.add_argument("--jobs", type=int, default=2)
     args = parser.parse_intermixed_args()
     probe = subprocess.run(["strace", "-o", "/dev/null", "true"], capture_output=True)
     if probe.returncode != 0:
