@@ -103,11 +103,13 @@ writes=$(grep -c 'TQPLAY01' minute.trace)
 [ "$writes" -le 62 ] || fail "$writes writes of the record in a minute of play, more than one a second"
 echo "game_record: $writes writes of the record in a minute of turns 150 ms apart"
 
+# The calls by their names here and under qemu, which makes the *at forms of a program's calls.
+renames=rename,renameat,renameat2
 # A new game at n = 2, already solved as the first game of a run, left with Esc: killed at the
 # first rename of that save, the start has one game, "Comp".
 mkdir solved
 printf 'key Enter\nwait\nkey Down Right Enter\nwait\ntype Ann\nkey Enter\nwait\nkey Esc\nwait\n' >solved.script
-(cd solved && strace -f -o /dev/null -e trace=rename -e inject=rename:signal=KILL:when=1 \
+(cd solved && strace -f -o /dev/null -e trace=$renames -e inject=$renames:signal=KILL:when=1 \
   "$replay" ../solved.script >/dev/null 2>&1; start)
 [ "$(stat -c %s solved/TAVIQ1.DAT)" = 58 ] || fail "the solved game was not saved once"
 [ "$(dd if=solved/TAVIQ1.DAT bs=1 skip=54 count=4 status=none)" = Comp ] ||
@@ -132,7 +134,7 @@ acceptable() {
   done
   fail "$what: the game is none of the game's states"
 }
-calls=(pwrite64 write fdatasync fsync rename link unlink)
+calls=(pwrite64 write fdatasync fsync $renames link,linkat unlink,unlinkat)
 # kill_each SCRIPT: runs SCRIPT in a copy of from/ killed at each of the calls in turn, then a
 # whole start, whose result must be acceptable (with `need_game` set: a game); counts the kills
 # in `points`.

@@ -38,6 +38,26 @@ TEST_F(GameTest, ASavedGameContinuesAfterTheProgramStartsAgain) {
     EXPECT_TRUE(close_ends_game());
 }
 
+// End task (the process killed, as TerminateProcess or SIGKILL of Wine's process does) 1.5 s
+// after the last turn: the next start has the game as Esc would have saved it, and no record.
+TEST_F(GameTest, AKilledGameIsThereAtTheNextStart) {
+    const auto played = replay({scored_game_setup(), scored_game_turns(), {"Esc"}});
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(played[0], "the scrambled cube"));
+    press(scored_game_turns());
+    ASSERT_TRUE(wait_for_image(played[1], "the cube after the turns"));
+    std::this_thread::sleep_for(1500ms);
+    game_->kill();
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    ASSERT_TRUE(close_ends_game());
+    EXPECT_EQ(read_file(game_dir() / "TAVIQ2.DAT"), read_file(replay_dir() / "TAVIQ2.DAT"));
+    EXPECT_EQ(read_file(game_dir() / "TAVIQ1.DAT").size(), 58u);
+    EXPECT_FALSE(fs::exists(game_dir() / "TAVIQ.REC"));
+}
+
 TEST_F(GameTest, DesktopStartKeepsTheSavesUnderAppData) {
     const auto before = app_data();
     if (before) fs::remove_all(*before / "twisting-riddle");
