@@ -49,18 +49,21 @@ void write_record() {
 
 // The game has changed: it is recorded once the frame is shown, at most once a second.
 void record_soon() {
+    if (platform().keeps_game_in_play()) return;
     if (const auto due = pacing.changed(platform().monotonic_ms()))
         platform().defer_work(*due, write_record);
 }
 
 // Saves the game as STOCKRECORD and C stand. The record first becomes exactly what the save
 // writes, so that a start after a cut anywhere in the save finds the game saved or brings back
-// the same bytes; it goes once the save is on the disk.
+// the same bytes; it goes once the save is on the disk. A backend that keeps the game itself
+// has no record.
 void save_game() {
     platform().cancel_work();
     pacing.reset();
-    record_game(RCNO, C, CAT, STOCKRECORD);
-    if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD)) forget_game_record();
+    const bool recorded = !platform().keeps_game_in_play();
+    if (recorded) record_game(RCNO, C, CAT, STOCKRECORD);
+    if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD) && recorded) forget_game_record();
 }
 
 void save_on_leaving() {

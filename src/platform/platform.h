@@ -65,6 +65,10 @@ class Platform {
     // its next keep here.
     virtual void game_changed() {}
 
+    // Whether the backend keeps the scored game in play itself as it goes (the web page's timed
+    // keep, through game_changed): the game then writes no record of it.
+    virtual bool keeps_game_in_play() const { return false; }
+
     // The game says whether the saved-game files are free to be replaced from outside (the web
     // page's import): true on the title and the main menu, where no game is in play and no save
     // runs.

@@ -34,6 +34,7 @@ class WebPlatform final : public Platform {
     // at whose end the game is woken and kept as a hidden page's is (one store, committed at
     // once). Changes meanwhile join that keep; once it is made, nothing runs until the next.
     void game_changed() override;
+    bool keeps_game_in_play() const override { return true; }
     void files_free(bool free) override;
     // Stores the files of the working directory in the browser's storage; the first refusal
     // gets the failure report, and the games then live in memory for this visit. A save of a
