@@ -138,9 +138,12 @@ int resolve_links(const std::string& name, std::string& target) {
         if (static_cast<std::size_t>(length) >= link.size()) return EIO;
         link.resize(static_cast<std::size_t>(length));
         const std::string::size_type slash = target.rfind('/');
-        target = link.front() == '/' || slash == std::string::npos
-                     ? link
-                     : target.substr(0, slash + 1) + link;
+        if (link.front() == '/' || slash == std::string::npos) {
+            target = link;
+        } else {
+            target.resize(slash + 1);
+            target += link;
+        }
     }
     return ELOOP;
 }
