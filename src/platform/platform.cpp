@@ -31,6 +31,7 @@ std::optional<std::int64_t> Platform::run_due_work(std::int64_t now_ms) {
     std::function<void()> work = std::move(work_);
     work_ = nullptr;
     work();
+    // cppcheck-suppress knownConditionTrueFalse ; work() may have deferred new work
     if (!work_) return std::nullopt;
     return work_due_ms_;
 }

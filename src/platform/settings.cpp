@@ -70,13 +70,13 @@ bool Settings::set(std::string_view key, std::string_view value) {
     if (!reads_back(key) || key.find('=') != std::string_view::npos || key.front() == '#' ||
         !reads_back(value))
         return false;
-    const std::string text = std::string(key) + " = " + std::string(value);
+    const std::string line_text = std::string(key) + " = " + std::string(value);
     const auto found = std::find_if(lines_.rbegin(), lines_.rend(),
                                     [key](const Line& line) { return line.key == key; });
     if (found == lines_.rend())
-        lines_.push_back({text, std::string(key), std::string(value)});
+        lines_.push_back({line_text, std::string(key), std::string(value)});
     else
-        *found = {text, std::string(key), std::string(value)};
+        *found = {line_text, std::string(key), std::string(value)};
     return true;
 }
 
@@ -127,6 +127,7 @@ SettingsStore::SettingsStore(std::filesystem::path path, std::ostream* report)
 bool SettingsStore::flag(std::string_view key, bool fallback) {
     std::string problem;
     const bool on = settings_.flag(key, fallback, &problem);
+    // cppcheck-suppress knownConditionTrueFalse ; flag() writes the problem through the pointer
     if (!problem.empty()) report(shown(path_) + ": " + problem);
     return on;
 }

@@ -132,17 +132,17 @@ int resolve_links(const std::string& name, std::string& target) {
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
         if (!S_ISLNK(info.st_mode)) return 0;
-        std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
-        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        std::string pointed(static_cast<std::size_t>(info.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), pointed.data(), pointed.size());
         if (length < 0) return errno;
-        if (static_cast<std::size_t>(length) >= link.size()) return EIO;
-        link.resize(static_cast<std::size_t>(length));
+        if (static_cast<std::size_t>(length) >= pointed.size()) return EIO;
+        pointed.resize(static_cast<std::size_t>(length));
         const std::string::size_type slash = target.rfind('/');
-        if (link.front() == '/' || slash == std::string::npos) {
-            target = link;
+        if (pointed.front() == '/' || slash == std::string::npos) {
+            target = pointed;
         } else {
             target.resize(slash + 1);
-            target += link;
+            target += pointed;
         }
     }
     return ELOOP;
