@@ -96,6 +96,10 @@ FileResult RecordWriter::write(const GameRecord& record) {
 
 FileResult RecordWriter::remove() {
     sequence_ = 0;
+    // No record, nothing to flush: a start without one makes no directory flush.
+    FileSum record;
+    if (FileResult err = file_sum(path_, record)) return err;
+    if (!record.present) return std::nullopt;
     if (FileResult err = remove_if_present(path_)) return err;
     return sync_directory(path_);
 }
