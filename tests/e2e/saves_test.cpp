@@ -79,6 +79,15 @@ class SavesTest : public GameTest {
         ASSERT_TRUE(wait_for_image(snaps_[1], "the cube after the turns"));
     }
 
+    // SIGKILL 1.5 s after the last turn, then a new start up to the menu, then the close button.
+    void kill_and_start_again() {
+        std::this_thread::sleep_for(1500ms);
+        game_->kill();
+        ASSERT_NO_FATAL_FAILURE(start_game());
+        ASSERT_TRUE(wait_for_menu(1));
+        EXPECT_TRUE(close_ends_game());
+    }
+
     std::vector<Image> snaps_;
     const std::string first_day_ = today();
 };
@@ -160,11 +169,7 @@ TEST_F(SavesTest, FurtherSignalsDuringTheSaveDoNotCutItShort) {
 // would have saved it then (a new game appended).
 TEST_F(SavesTest, KilledNewGameIsThereAtTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(play_scored_game());
-    std::this_thread::sleep_for(1500ms);
-    game_->kill();
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    ASSERT_TRUE(wait_for_menu(1));
-    EXPECT_TRUE(close_ends_game());
+    ASSERT_NO_FATAL_FAILURE(kill_and_start_again());
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
     EXPECT_FALSE(std::filesystem::exists(game_dir() / "TAVIQ.REC"));
 }
@@ -186,11 +191,7 @@ TEST_F(SavesTest, KilledContinuedGameIsBackInItsOwnRecord) {
     ASSERT_TRUE(wait_for_image(snaps[2], "the continued cube"));
     press(more_turns);
     ASSERT_TRUE(wait_for_image(snaps[3], "the continued cube turned"));
-    std::this_thread::sleep_for(1500ms);
-    game_->kill();
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    ASSERT_TRUE(wait_for_menu(1));
-    EXPECT_TRUE(close_ends_game());
+    ASSERT_NO_FATAL_FAILURE(kill_and_start_again());
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
 }
 
