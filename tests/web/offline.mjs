@@ -29,8 +29,22 @@ const kPhone = {viewport: {width: 390, height: 844},
         `the manifest's icons are 192 and 512 pixels square (${sizes})`);
 }
 
-const workerReady = page => page.waitForFunction(() => navigator.serviceWorker.controller !== null,
-                                                 null, {timeout: 30000});
+// The page's own folder's worker has finished activating (its earlier caches are gone) and
+// controls the page. A worker of a folder above can control a page before the page's own worker
+// has activated, so the scope is checked too.
+async function workerReady(page) {
+  for (let tries = 0; tries < 300; ++tries) {
+    if (await page.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          return navigator.serviceWorker.controller !== null && registration !== undefined &&
+                 registration.scope === new URL('./', location.href).href &&
+                 registration.active?.state === 'activated';
+        }))
+      return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`no worker of its own activated for ${page.url()}`);
+}
 const cacheNames = page => page.evaluate(() => caches.keys());
 
 // Figures: the title's first frame with the network (first visit) and from the worker
