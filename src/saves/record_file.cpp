@@ -19,10 +19,11 @@ Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes) {
 
 FileResult settle_saved_games() {
     Recovery found = Recovery::Clean;
-    FileResult err = settle_pair(found);
+    std::vector<std::string> kept_files;
+    FileResult err = settle_pair(found, kept_files);
     if (found != Recovery::Damaged) return err;
     std::string kept;
-    for (const std::string& name : kept_backups()) kept += (kept.empty() ? "" : ", ") + name;
+    for (const std::string& name : kept_files) kept += (kept.empty() ? "" : ", ") + name;
     if (kept.empty())
         show_notice(12, 9, "The saved games are damaged.  They have been left as they are.", 5000);
     else

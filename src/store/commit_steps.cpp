@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/commit_steps.h"
 
+#include <cerrno>
+
+#include "platform/failure.h"
 #include "platform/platform.h"
+#include "store/file_handle.h"
 
 namespace riddle {
 
@@ -26,6 +30,28 @@ FileResult close_commit(const Commit& commit, const std::string& mark) {
         if (FileResult err = remove_if_present(rename.backup_path)) return err;
     }
     return remove_mark(mark);
+}
+
+FileResult clear_second_name(const std::string& backup, const std::string& file,
+                             std::vector<std::string>& kept) {
+    FileSum old, current;
+    if (FileResult err = file_sum(backup, old)) return err;
+    if (!old.present) return std::nullopt;
+    if (FileResult err = file_sum(file, current)) return err;
+    if (old == current) return remove_if_present(backup);
+    // Names are tried in order; a game kept this way is rare, and 99 of them is plenty.
+    constexpr int kMostKept = 99;
+    for (int n = 1; n <= kMostKept; ++n) {
+        const std::string name = backup + "." + std::to_string(n);
+        FileSum taken;
+        if (FileResult err = file_sum(name, taken)) return err;
+        if (taken.present) continue;
+        FileResult err = rename_if_present(backup, name);
+        if (!err) err = sync_directory(name);
+        if (!err) kept.push_back(name);
+        return err;
+    }
+    return file_failure(EEXIST, kPathFileAccessError, "keeping", backup);
 }
 
 FileResult finish(const Commit& commit, const std::string& mark) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/commit_mark.h"
 
@@ -24,5 +25,12 @@ FileResult close_commit(const Commit& commit, const std::string& mark);
 
 // The renames of a commit whose mark has landed, then the mark's removal.
 FileResult finish(const Commit& commit, const std::string& mark);
+
+// Clears the second name `backup` of `file` for a new commit. One that holds the file's own
+// bytes (or nothing) is removed. One that holds other bytes is the old file of a pair found
+// damaged: it is kept, renamed durably to the first free name of `backup` followed by ".1",
+// ".2" and so on, and `kept` names it (otherwise `kept` is left as it is).
+FileResult clear_second_name(const std::string& backup, const std::string& file,
+                             std::vector<std::string>& kept);
 
 }  // namespace riddle

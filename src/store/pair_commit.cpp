@@ -22,11 +22,13 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
         write_stage(commit[0].stage_path, first.new_bytes, commit[0].file_path, first.tail);
     if (!err)
         err = write_stage(commit[1].stage_path, second.new_bytes, commit[1].file_path, second.tail);
+    // A second name still there from a pair found damaged keeps its file under a name of its own.
+    std::vector<std::string> kept;
     for (Rename& rename : commit) {
         rename.summed = true;
         if (!err) err = file_sum(rename.file_path, rename.old_sum);
         if (!err) err = file_sum(rename.stage_path, rename.new_sum);
-        if (!err) err = remove_if_present(rename.backup_path);
+        if (!err) err = clear_second_name(rename.backup_path, rename.file_path, kept);
         // The old file keeps a second name until the commit is over, for a start-up that has to
         // go back to it. Where the file system has no hard links, there is none.
         if (!err && rename.old_sum.present) err = hard_link(rename.file_path, rename.backup_path);

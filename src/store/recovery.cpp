@@ -31,9 +31,11 @@ FileResult roll_back(const Commit& commit, const std::array<FileSum, 2>& files,
 
 // Finishes a commit whose mark carries the files' sums: forward when each file is its stage or
 // already the new file, else back to the old files where each is still there or kept under its
-// second name. Where neither can be, the files are left as they are and the mark goes (the
+// second name. Where neither can be, the files are left as they are, an old file still under
+// its second name is kept under a name of its own (named in `kept`), and the mark goes (the
 // files are what they are from then on).
-FileResult recover(const Commit& commit, const std::string& mark, Recovery& found) {
+FileResult recover(const Commit& commit, const std::string& mark, Recovery& found,
+                   std::vector<std::string>& kept) {
     std::array<FileSum, 2> stages, files, backups;
     for (std::size_t i = 0; i < commit.size(); ++i) {
         if (FileResult err = file_sum(commit[i].stage_path, stages[i])) return err;
@@ -62,6 +64,10 @@ FileResult recover(const Commit& commit, const std::string& mark, Recovery& foun
     }
     found = back ? Recovery::RolledBack : Recovery::Damaged;
     if (back) return roll_back(commit, files, mark);
+    for (const Rename& rename : commit) {
+        if (FileResult err = clear_second_name(rename.backup_path, rename.file_path, kept))
+            return err;
+    }
     return remove_mark(mark);
 }
 
@@ -84,7 +90,8 @@ bool ours(const Commit& commit) {
 // Ends the commit the mark `mark` names, if there is one and it is this pair's. Of the working
 // directory's mark (`older`), only the form older copies of the game wrote there, without sums,
 // is taken: one with sums is another pair's, whose files lie in this directory.
-FileResult settle_mark(const std::string& mark, bool older, Recovery& found) {
+FileResult settle_mark(const std::string& mark, bool older, Recovery& found,
+                       std::vector<std::string>& kept) {
     found = Recovery::Clean;
     std::uint64_t size = 0;
     if (FileResult err = file_size(mark, size, false)) return err;
@@ -102,7 +109,7 @@ FileResult settle_mark(const std::string& mark, bool older, Recovery& found) {
     if (!named) return remove_mark(mark);
     if (older && commit[0].summed) return std::nullopt;
     if (!ours(commit)) return std::nullopt;
-    if (commit[0].summed) return recover(commit, mark, found);
+    if (commit[0].summed) return recover(commit, mark, found, kept);
     found = Recovery::RolledForward;
     return finish(commit, mark);
 }
@@ -116,56 +123,33 @@ FileResult remove_if_empty(const std::string& mark) {
     return remove_if_present(mark);
 }
 
-// Whether the second name `backup` of `file` holds other bytes than the file: the old file of
-// a pair found damaged, kept. One left by a change cut short before its mark is the file itself.
-FileResult kept_apart(const std::string& backup, const std::string& file, bool& kept) {
-    FileSum old, current;
-    kept = false;
-    if (FileResult err = file_sum(backup, old)) return err;
-    if (!old.present) return std::nullopt;
-    if (FileResult err = file_sum(file, current)) return err;
-    kept = old != current;
-    return std::nullopt;
-}
-
 }  // namespace
 
-FileResult settle_pair(Recovery& found) {
+FileResult settle_pair(Recovery& found, std::vector<std::string>& kept) {
     std::string mark;
     if (FileResult err = mark_place(mark)) return err;
-    if (FileResult err = settle_mark(mark, false, found)) return err;
+    if (FileResult err = settle_mark(mark, false, found, kept)) return err;
     // Older copies of the game wrote the mark in the working directory.
     if (mark == kCommitMark) return std::nullopt;
     Recovery older = Recovery::Clean;
-    FileResult err = settle_mark(kCommitMark, true, older);
+    FileResult err = settle_mark(kCommitMark, true, older, kept);
     if (older != Recovery::Clean) found = older;
     return err;
 }
 
 FileResult remove_stale_stages() {
+    std::vector<std::string> kept;  // older copies' old files of a pair found damaged
     for (const StagePlace& stage : stage_places()) {
         Rename place;
         if (FileResult err = locate(stage.file, stage.stage, place)) return err;
         if (FileResult err = remove_if_present(place.stage_path)) return err;
-        bool kept = false;
-        if (FileResult err = kept_apart(place.backup_path, place.file_path, kept)) return err;
-        if (FileResult err = kept ? std::nullopt : remove_if_present(place.backup_path)) return err;
+        if (FileResult err = clear_second_name(place.backup_path, place.file_path, kept))
+            return err;
     }
     std::string mark;
     if (FileResult err = mark_place(mark)) return err;
     if (FileResult err = remove_if_empty(mark)) return err;
     return remove_if_empty(kCommitMark);
-}
-
-std::vector<std::string> kept_backups() {
-    std::vector<std::string> kept;
-    for (const std::string& file : {kSummaryFile, kCubeFile}) {
-        Rename place;
-        FileSum sum;
-        if (!locate(file, kSummaryStage, place) && !file_sum(place.backup_path, sum) && sum.present)
-            kept.push_back(place.backup_path);
-    }
-    return kept;
 }
 
 }  // namespace riddle

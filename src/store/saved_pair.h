@@ -59,21 +59,19 @@ enum class Recovery {
 // Ends a change interrupted after its mark landed (by a failure, or by the program's end in
 // another run), so that both files are of one commit: forward where each file is its stage or
 // already the new file, by the sums in the mark, else back to the old files. Where neither can
-// be (something else removed or changed the files), the files are left as they are, the old
-// ones kept under their second names. A mark of the renames alone, without sums, is finished
-// forward. A mark that names other files than this program's (another pair's whose files share
-// the directory) is left alone. To be called before the saved-game files are read.
-FileResult settle_pair(Recovery& found);
+// be (something else removed or changed the files), the files are left as they are, and an old
+// file still under its second name is kept under a name of its own, added to `kept`
+// (clear_second_name), where no later change removes it. A mark of the renames alone, without
+// sums, is finished forward. A mark that names other files than this program's (another
+// pair's whose files share the directory) is left alone. To be called before the saved-game
+// files are read.
+FileResult settle_pair(Recovery& found, std::vector<std::string>& kept);
 
 // Removes what a change cut short before its commit mark landed left: stages and second names
-// no mark names, an empty mark. The old files of a pair found damaged are kept under their
-// second names (kept_backups). Only for the owner of the saved games at start-up, after
+// no mark names, an empty mark. A second name that holds other bytes than its file is kept
+// under a name of its own. Only for the owner of the saved games at start-up, after
 // settle_pair: every directory it removes from is locked by lock_pair.
 FileResult remove_stale_stages();
-
-// The second names under which the old files of a pair found damaged are kept, as far as they
-// are there.
-std::vector<std::string> kept_backups();
 
 // Takes the locks that make this program the only one to write the saved games, for the rest
 // of its life: in each saved-game file's directory after its links are followed (its stages'

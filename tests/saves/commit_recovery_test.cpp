@@ -138,8 +138,9 @@ TEST_F(CommitRecoveryTest, AStartUpEndsACutShortCommitWithOnePair) {
            }});
 }
 
-// Damaged past both ways back: the files are left as they are, and an old file still kept
-// under its second name stays there, named in the one line, at this start and the next.
+// Damaged past both ways back: the files are left as they are, and an old file still under
+// its second name is kept under a name of its own, named in the one line, at this start only.
+// Neither the next start nor the next save removes it.
 TEST_F(CommitRecoveryTest, ADamagedPairKeepsTheOldFilesItStillHas) {
     write_games(some_games(3));
     const Files old_pair = files_on_disk();
@@ -153,9 +154,11 @@ TEST_F(CommitRecoveryTest, ADamagedPairKeepsTheOldFilesItStillHas) {
     set_fault_hook(nullptr);
     fs::resize_file(kCubeFile, fs::file_size(kCubeFile) / 2);
     fs::remove(kSummaryBackup);
+    // A name already taken is passed over.
+    write_file(kCubeBackup + ".1", Bytes{1, 2, 3});
     const Files left = files_on_disk();
-    const std::string line =
-        "The saved games are damaged and left as they are.  Kept: " + kCubeBackup;
+    const std::string kept = kCubeBackup + ".2";
+    const std::string line = "The saved games are damaged and left as they are.  Kept: " + kept;
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "the start that finds the mark" : "the next start");
         bool told = false;
@@ -167,10 +170,40 @@ TEST_F(CommitRecoveryTest, ADamagedPairKeepsTheOldFilesItStillHas) {
         EXPECT_FALSE(remove_stale_stages());
         EXPECT_EQ(told, start == 0);
         EXPECT_EQ(files_on_disk(), left);
-        EXPECT_EQ(file_bytes(kCubeBackup), old_pair.cube);
-        EXPECT_FALSE(fs::exists(kCommitMark));
+        EXPECT_EQ(file_bytes(kept), old_pair.cube);
+        EXPECT_EQ(file_bytes(kCubeBackup + ".1"), (Bytes{1, 2, 3}));
+        for (const std::string& name : {kCommitMark, kSummaryBackup, kCubeBackup})
+            EXPECT_FALSE(fs::exists(name)) << name;
         EXPECT_TRUE(backend.log_lines().empty());
         backend.set_wait_hook(nullptr);
+    }
+    save_new(make_game(0, 4, 2, "Next", 0));
+    EXPECT_EQ(file_bytes(kept), old_pair.cube);
+    EXPECT_FALSE(fs::exists(kCubeBackup));
+}
+
+// An old file that an older version kept under its second name, found at a start with no mark
+// or by a save, is kept under a name of its own; a second name holding the file itself (a save
+// cut short before its mark) is removed.
+TEST_F(CommitRecoveryTest, AnOldFileKeptUnderItsSecondNameOutlivesTheNextSave) {
+    const Bytes kept_bytes{9, 8, 7};
+    for (bool start : {true, false}) {
+        SCOPED_TRACE(start ? "a start" : "a save without the start");
+        fs::remove(kCubeBackup + ".1");
+        write_games(some_games(3));
+        write_file(kCubeBackup, kept_bytes);
+        fs::copy_file(kSummaryFile, kSummaryBackup);
+        if (start) {
+            EXPECT_FALSE(settle_saved_games());
+            EXPECT_FALSE(remove_stale_stages());
+        } else {
+            save_new(make_game(0, 4, 2, "New", 0));
+        }
+        EXPECT_EQ(file_bytes(kCubeBackup + ".1"), kept_bytes);
+        EXPECT_FALSE(fs::exists(kCubeBackup));
+        EXPECT_FALSE(fs::exists(kSummaryBackup));
+        EXPECT_FALSE(fs::exists(kSummaryBackup + ".1"));
+        EXPECT_TRUE(backend.log_lines().empty());
     }
 }
 
