@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse on the flat view: clicks, drags and wheel steps in the real window, at 640x480, at
 // twice the size and in full screen, show what riddle-replay shows after the keys they stand for.
+// The Windows program under Wine too, with 960x720 (the picture at its own size, letterboxed) in
+// place of 1280x960: Wine keeps a window within the 1024x768 screen.
 #include <array>
 
 #include "game_test.h"
@@ -24,11 +26,17 @@ const Step kSteps[] = {
     {"a wheel step down and a click", -1, {{270, 350, 270, 350}}, {"7", "Left"}},
 };
 
+enum class Round { Plain, Double, Letterboxed, Full };  // 640x480, 1280x960, 960x720, full screen
+#ifdef RIDDLE_WINE_PREFIX
+const Round kRounds[] = {Round::Plain, Round::Letterboxed, Round::Full};
+#else
+const Round kRounds[] = {Round::Plain, Round::Double, Round::Full};
+#endif
+
 TEST_F(GameTest, ClicksDragsAndWheelStepsPlayAsTheirKeysAtEveryScale) {
     const Keys exercise_game = {"Enter", "Right", "Enter"};  // new game, n = 3, exercise
-    constexpr int kRounds = 3;                               // 640x480, 1280x960, full screen
     std::vector<Keys> groups = {exercise_game};
-    for (int round = 0; round < kRounds; ++round)
+    for ([[maybe_unused]] const Round round : kRounds)
         for (const Step& step : kSteps) groups.push_back(step.keys);
     const auto snaps = replay(groups);
 
@@ -38,12 +46,12 @@ TEST_F(GameTest, ClicksDragsAndWheelStepsPlayAsTheirKeysAtEveryScale) {
     ASSERT_TRUE(wait_for_image(snaps[0], "the solved n = 3 cube"));
     const Size screen = x_->screen_size();
     std::size_t shown = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (const Round round : kRounds) {
         Size window{640, 480};
-        if (round == 1) {
-            window = {1280, 960};
+        if (round == Round::Double || round == Round::Letterboxed) {
+            window = round == Round::Double ? Size{1280, 960} : Size{960, 720};
             x_->resize(window_, window);
-        } else if (round == 2) {
+        } else if (round == Round::Full) {
             x_->resize(window_, {640, 480});
             ASSERT_TRUE(wait_for_image(snaps[shown], "back at 640x480"));
             press({"alt+Enter"});
@@ -51,7 +59,8 @@ TEST_F(GameTest, ClicksDragsAndWheelStepsPlayAsTheirKeysAtEveryScale) {
         }
         const int scale = whole_scale(window);
         const std::string where = " at " + std::to_string(window.width) + "x" +
-                                  std::to_string(window.height) + (round == 2 ? ", full" : "");
+                                  std::to_string(window.height) +
+                                  (round == Round::Full ? ", full" : "");
         ASSERT_TRUE(
             wait_for_image(scaled(snaps[shown], window, scale, screen), "the cube" + where));
         // Window pixel of frame pixel (x, y): the top-left one of its block.

@@ -208,6 +208,9 @@ void declare_dpi_awareness() {
 HWND create_window(HINSTANCE instance) {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
+    // A new size moves the centred picture: the whole window is painted again, not only what
+    // the new size uncovers.
+    window_class.style = CS_HREDRAW | CS_VREDRAW;
     window_class.lpfnWndProc = window_procedure;
     window_class.hInstance = instance;
     window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
