@@ -100,4 +100,4 @@ export async function storedFiles(page) {
 
 // The saved files' bytes as the page holds them.
 export const savedBytes = page => page.evaluate(() => ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(
-    name => Array.from(riddleStorage.read('/saves', name) || [])).join('|'));
+    name => Array.from(riddlePage.storage.read('/saves', name) || [])).join('|'));

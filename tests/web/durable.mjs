@@ -66,7 +66,7 @@ const storedKeys = page => page.evaluate(() => new Promise((resolve, reject) => 
 }));
 
 const savedBytes = page => page.evaluate(
-    () => ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(name => (riddleStorage.read('/saves', name) || []).length));
+    () => ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(name => (riddlePage.storage.read('/saves', name) || []).length));
 
 // A game hidden during the tone of a cursor step into the face's edge, and killed at once, is
 // kept with the turn before it: the next visit continues it as riddle-replay does.
@@ -153,9 +153,9 @@ async function storeTests() {
   await step('a turn, kept as it goes', '', 'default', 2, () => more(expect.length + 1));
   // Turns 150 ms apart, then 1.5 s: the keeps' main-thread time is taken as a figure.
   await page.evaluate(() => {
-    const wake = Module.riddle.wakeGame;
+    const wake = riddlePage.riddle.wakeGame;
     window.keepMs = [];
-    Module.riddle.wakeGame = () => {
+    riddlePage.riddle.wakeGame = () => {
       const start = performance.now();
       wake();
       window.keepMs.push(performance.now() - start);

@@ -107,7 +107,7 @@ async function safeAreaTests() {
       }
       style.textContent = `:root { ${Object.entries(inset).map(([side, px]) => `--inset-${side}: ${px}px !important;`).join(' ')} }`;
       document.getElementById('persist-note').hidden = false;
-      Module.riddle.layout.fit();
+      riddlePage.layout.fit();
       const bad = [];
       const line = document.getElementById('persist-note');
       const lineBox = line.getBoundingClientRect();

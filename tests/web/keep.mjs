@@ -40,8 +40,8 @@ async function importTests() {
                   desktop, 'import: a second game');
   check(await importFiles(page, otherPair) === leave, 'import during play is refused');
   await page.evaluate(() => {
-    const store = riddleStorage.store;
-    riddleStorage.store = (...args) => new Promise(resolve => setTimeout(resolve, 1000))
+    const store = riddlePage.storage.store;
+    riddlePage.storage.store = (...args) => new Promise(resolve => setTimeout(resolve, 1000))
         .then(() => store(...args));
   });
   await page.keyboard.press('Escape');

@@ -299,7 +299,7 @@ export async function suite(engine) {
     const first = s.page;
     const second = await s.open();
     const said = await noteOf(second);
-    const waited = await second.evaluate(() => ({frames: riddleStatus.frames, dirs: FS.readdir('/')}));
+    const waited = await second.evaluate(() => ({frames: riddleStatus.frames, dirs: riddlePage.game.FS.readdir('/')}));
     check(said === 'The saved games are in use in another tab of this browser. This tab starts when that one is closed.' &&
               waited.frames === 0 && !waited.dirs.includes('saves'),
           `${name}: a second tab says the games are in use and waits (${JSON.stringify(said)}, ${JSON.stringify(waited)})`);

@@ -1,305 +1,295 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The page around the game: the canvas, the keys, the tone, the saved games in
-// the browser's storage, moving them in and out, and the end. Runs inside the module (--post-js),
-// where FS and IDBFS are in scope; Module.riddle is what the backend's page routines call.
-(() => {
-  const kWidth = 640, kHeight = 480;
-  const kSavesDirectory = '/saves';
-  const kFiles = ['TAVIQ1.DAT', 'TAVIQ2.DAT'];
-  const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', {alpha: false});
-  const image = context.createImageData(kWidth, kHeight);
-  const note = text => { document.getElementById('note').textContent = text; };
+// The page around the game: the canvas, the keys, the tone, the saved games in the browser's
+// storage, and the end. `riddle` is what the backend's page routines (page_library.js) call.
+import {applyChoices, toggleChoice} from './choices.js';
+import {layout} from './layout.js';
+import {boundKey, keysTaken} from './own_keys.js';
+import {game, wakeGame} from './runtime.js';
+import {storage} from './storage.js';
 
-  // What the page has done so far; the browser tests read it, nothing else does.
-  const status = {
-    inputWaits: 0, pauseWaits: 0, keys: 0, keysAtInputWait: 0, frames: 0, tones: 0,
-    firstFrameMs: null, firstInputWaitMs: null, keyToFrameMs: [], ended: null, toneWaits: 0,
-    pointerEvents: 0, pointerEventsAtInputWait: 0,
-  };
-  window.riddleStatus = status;
-  let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
-  let audio = null;
+const kWidth = 640, kHeight = 480;
+const kSavesDirectory = '/saves';
+const kFiles = ['TAVIQ1.DAT', 'TAVIQ2.DAT'];
+const canvas = document.getElementById('screen');
+const context = canvas.getContext('2d', {alpha: false});
+const image = context.createImageData(kWidth, kHeight);
+const note = text => { document.getElementById('note').textContent = text; };
 
-  // The buttons stay out of the picture until the mouse moves.
-  const bar = document.getElementById('bar');
-  let hideBar = null;
-  addEventListener('mousemove', () => {
-    bar.classList.add('shown');
-    clearTimeout(hideBar);
-    hideBar = setTimeout(() => bar.classList.remove('shown'), 3000);
-  });
+// What the page has done so far; the browser tests read it, nothing else does.
+export const status = {
+  inputWaits: 0, pauseWaits: 0, keys: 0, keysAtInputWait: 0, frames: 0, tones: 0,
+  firstFrameMs: null, firstInputWaitMs: null, keyToFrameMs: [], ended: null, toneWaits: 0,
+  pointerEvents: 0, pointerEventsAtInputWait: 0,
+};
+window.riddleStatus = status;
+let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
+let audio = null;
 
-  function toggleFullScreen() {
-    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-    else document.getElementById('stage').requestFullscreen().catch(() => {});
-  }
-  document.getElementById('full-screen').addEventListener('click', event => {
-    event.currentTarget.blur();
-    toggleFullScreen();
-  });
+// The buttons stay out of the picture until the mouse moves.
+const bar = document.getElementById('bar');
+let hideBar = null;
+addEventListener('mousemove', () => {
+  bar.classList.add('shown');
+  clearTimeout(hideBar);
+  hideBar = setTimeout(() => bar.classList.remove('shown'), 3000);
+});
 
-  function wakeGame() {
-    const wake = Module.riddle.wake;
-    Module.riddle.wake = null;
-    if (wake) wake();
-  }
+function toggleFullScreen() {
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  else document.getElementById('stage').requestFullscreen().catch(() => {});
+}
+document.getElementById('full-screen').addEventListener('click', event => {
+  event.currentTarget.blur();
+  toggleFullScreen();
+});
 
-  // Ends the tone's wait early (a keep must not wait for it).
-  let endTone = null;
-  function cutTone() {
-    const end = endTone;
-    endTone = null;
-    if (end) end();
-  }
+// Ends the tone's wait early (a keep must not wait for it).
+let endTone = null;
+function cutTone() {
+  const end = endTone;
+  endTone = null;
+  if (end) end();
+}
 
-  // Browsers let a page sound only after the player has pressed a key.
-  function allowAudio() {
-    if (!audio && window.AudioContext) audio = new AudioContext();
-    if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
-  }
+// Browsers let a page sound only after the player has pressed a key.
+function allowAudio() {
+  if (!audio && window.AudioContext) audio = new AudioContext();
+  if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
+}
 
-  const kQueued = 1, kDropped = 2, kFullScreenToggle = 4, kColourAidToggle = 8, kMuteToggle = 16;
-  // One key press, from the keyboard or the page's own keys, through the key map into the queue;
-  // returns what web_key_down reports. `time` is when it happened (performance.now's clock).
-  function press(key, code, shift, ctrl, alt, time) {
-    allowAudio();
-    stringToUTF8(key, Module._web_key_text(), 32);
-    stringToUTF8(code, Module._web_code_text(), 32);
-    const result = Module._web_key_down(shift, ctrl, alt);
-    if (result & (kQueued | kDropped)) {
-      ++status.keys;
-      if (keyTime === null) keyTime = time;
-      if (result & kQueued) wakeGame();
-    }
-    return result;
-  }
-
-  // One pointer event on the picture (touch.js), in frame pixels: `kind` as web_pointer's. A
-  // release or a wheel step may be a gesture: the game is woken to read it.
-  const kPointerDown = 0;
-  function pointer(kind, x, y, reach, time) {
-    allowAudio();
-    if (!Module._web_pointer(kind, x, y, reach)) return;
-    ++status.pointerEvents;
-    if (kind === kPointerDown) return;
+const kQueued = 1, kDropped = 2, kFullScreenToggle = 4, kColourAidToggle = 8, kMuteToggle = 16;
+// One key press, from the keyboard or the page's own keys, through the key map into the queue;
+// returns what web_key_down reports. `time` is when it happened (performance.now's clock).
+function press(key, code, shift, ctrl, alt, time) {
+  allowAudio();
+  game.stringToUTF8(key, game._web_key_text(), 32);
+  game.stringToUTF8(code, game._web_code_text(), 32);
+  const result = game._web_key_down(shift, ctrl, alt);
+  if (result & (kQueued | kDropped)) {
+    ++status.keys;
     if (keyTime === null) keyTime = time;
-    wakeGame();
+    if (result & kQueued) wakeGame();
   }
+  return result;
+}
 
-  addEventListener('keydown', event => {
-    if (!Module.riddle.running || event.isComposing || event.metaKey || Module.riddle.keysTaken()) return;
-    // A key given to one of the game's keys (own_keys.js) presses that key.
-    const bound = Module.riddle.boundKey(event);
-    if (bound) {
-      event.preventDefault();
-      press(bound[0], bound[1], false, false, false, event.timeStamp);
-      return;
-    }
-    const result = press(event.key, event.code, event.shiftKey, event.ctrlKey, event.altKey,
-                         event.timeStamp);
-    if (result & kFullScreenToggle) {
-      event.preventDefault();
-      toggleFullScreen();
-      return;
-    }
-    if (result & (kColourAidToggle | kMuteToggle)) {
-      event.preventDefault();
-      Module.riddle.toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
-      return;
-    }
-    // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
-    if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
-  }, true);
+// One pointer event on the picture (touch.js), in frame pixels: `kind` as web_pointer's. A
+// release or a wheel step may be a gesture: the game is woken to read it.
+const kPointerDown = 0;
+function pointer(kind, x, y, reach, time) {
+  allowAudio();
+  if (!game._web_pointer(kind, x, y, reach)) return;
+  ++status.pointerEvents;
+  if (kind === kPointerDown) return;
+  if (keyTime === null) keyTime = time;
+  wakeGame();
+}
 
-  // Once a game is saved, the browser is asked to keep the storage for good. Where it does not
-  // (Safari deletes the storage of a page not visited for seven days unless the page is on the
-  // Home Screen), a browser tab shows how to keep the games, until the player dismisses that.
-  const persistNote = document.getElementById('persist-note');
-  const kDismissed = 'twisting-riddle persist-note dismissed';
-  let persistenceAsked = false;
-  // Whether the page runs installed (from the Home Screen, the Dock or as an app) rather than in
-  // a browser tab. Asked by what it is not: some engines match no display-mode at all in a tab,
-  // and Safari's Home Screen pages say so through navigator.standalone.
-  const installed = () => navigator.standalone === true ||
-      ['standalone', 'fullscreen', 'minimal-ui'].some(
-          mode => matchMedia(`(display-mode: ${mode})`).matches);
-  function keepStorage() {
-    const summary = riddleStorage.read(kSavesDirectory, kFiles[0]);
-    if (persistenceAsked || !summary || !summary.length) return;
-    persistenceAsked = true;
-    const storage = navigator.storage;
-    const showNote = show => {
-      if (persistNote.hidden === !show) return;
-      persistNote.hidden = !show;
-      Module.riddle.layout.fit();
-    };
-    // The line shows while the storage is not kept for good, from the moment that is known: a
-    // browser may leave the request below pending until the player answers its question.
-    const persisted = storage && storage.persisted ? storage.persisted() : Promise.resolve(false);
-    persisted.then(kept => {
-      if (kept) return;
-      let dismissed = false;
-      try {
-        dismissed = localStorage.getItem(kDismissed) !== null;
-      } catch (error) {
-        // No localStorage: the line shows at every visit.
-      }
-      if (!dismissed && !installed()) showNote(true);
-      if (storage && storage.persist) {
-        storage.persist().then(granted => granted && showNote(false), () => {});
-      }
-    }, () => {});
+addEventListener('keydown', event => {
+  if (!riddle.running || event.isComposing || event.metaKey || keysTaken()) return;
+  // A key given to one of the game's keys (own_keys.js) presses that key.
+  const bound = boundKey(event);
+  if (bound) {
+    event.preventDefault();
+    press(bound[0], bound[1], false, false, false, event.timeStamp);
+    return;
   }
-  document.getElementById('persist-dismiss').addEventListener('click', () => {
-    persistNote.hidden = true;
-    Module.riddle.layout.fit();
-    try {
-      localStorage.setItem(kDismissed, '1');
-    } catch (error) {
-      // Dismissed for this visit.
-    }
-  });
-
-  document.getElementById('again').addEventListener('click', () => location.reload());
-
-  // A scored game in play is kept when the page is hidden or goes away (phones kill hidden pages
-  // with no further event). The game runs on this thread: waking it here saves the game and
-  // begins its store before the handler returns.
-  function keepGame() {
-    if (!Module.riddle.keepOffered) return;
-    Module.riddle.keepRequested = true;
-    cutTone();
-    wakeGame();
+  const result = press(event.key, event.code, event.shiftKey, event.ctrlKey, event.altKey,
+                       event.timeStamp);
+  if (result & kFullScreenToggle) {
+    event.preventDefault();
+    toggleFullScreen();
+    return;
   }
-  document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') keepGame();
-  });
-  addEventListener('pagehide', event => {
-    keepGame();
-    riddleStorage.leave(event.persisted);
-  });
-  // WebKit drops a store begun during pagehide (or the unload's visibilitychange) on a reload
-  // or a closed tab, but commits one begun at beforeunload.
-  addEventListener('beforeunload', keepGame);
+  if (result & (kColourAidToggle | kMuteToggle)) {
+    event.preventDefault();
+    toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
+    return;
+  }
+  // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
+  if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
+}, true);
 
-  Module.riddle = {
-    running: false,
-    wake: null,
-    // Wakes the game if it waits for a key (the timed keep of page_library.js).
-    wakeGame,
-    // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
-    press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
-    pointer: (kind, x, y, reach, time = performance.now()) => pointer(kind, x, y, reach, time),
-    // Keys of one's own (own_keys.js): the game key a press stands for, and whether the page's
-    // Keys panel takes the presses.
-    boundKey: () => null,
-    keysTaken: () => false,
-    keepOffered: false,
-    keepRequested: false,
-    filesFree: false,
-    putPixels(rgba) {
-      image.data.set(rgba);
-      context.putImageData(image, 0, 0);
-      const now = performance.now();
-      if (status.firstFrameMs === null) status.firstFrameMs = now;
-      if (keyTime !== null) status.keyToFrameMs.push(now - keyTime);
-      keyTime = null;
-      ++status.frames;
-    },
-    noteWaitPoint(input) {
-      if (!input) {
-        ++status.pauseWaits;
-        return;
-      }
-      ++status.inputWaits;
-      status.keysAtInputWait = status.keys;
-      status.pointerEventsAtInputWait = status.pointerEvents;
-      if (status.firstInputWaitMs === null) status.firstInputWaitMs = performance.now();
-    },
-    startTone() {
-      if (!audio || audio.state !== 'running') return;
-      const start = audio.currentTime, end = start + 0.5, fade = 0.005;
-      const oscillator = new OscillatorNode(audio, {type: 'sine', frequency: 900});
-      const gain = new GainNode(audio, {gain: 0});
-      gain.gain.setValueAtTime(0, start);
-      gain.gain.linearRampToValueAtTime(0.3, start + fade);
-      gain.gain.setValueAtTime(0.3, end - fade);
-      gain.gain.linearRampToValueAtTime(0, end);
-      oscillator.connect(gain).connect(audio.destination);
-      oscillator.start(start);
-      oscillator.stop(end);
-      ++status.tones;
-    },
-    // The game waits out the tone, unless the page asks for the game to be kept meanwhile.
-    toneWait(ms, wakeUp) {
-      ++status.toneWaits;
-      if (Module.riddle.keepRequested) {
-        wakeUp();
-        return;
-      }
-      const timer = setTimeout(() => {
-        endTone = null;
-        wakeUp();
-      }, ms);
-      endTone = () => {
-        clearTimeout(timer);
-        wakeUp();
-      };
-    },
-    async openStorage(directory) {
-      // A second tab waits: it neither reads nor writes the games another tab plays with.
-      await riddleStorage.own(
-          () => note('The saved games are in use in another tab of this browser. ' +
-                     'This tab starts when that one is closed.'),
-          () => note('Another tab of this browser has taken over the saved games: this tab can ' +
-                     'no longer save. Reload it to play on with them.'));
-      note('');
-      FS.mkdir(directory);
-      FS.mount(IDBFS, {}, directory);
-      Module.riddle.running = true;
-      try {
-        await new Promise((resolve, reject) => {
-          FS.syncfs(true, error => (error ? reject(error) : resolve()));
-        });
-        riddleStorage.loaded(directory);
-        return true;
-      } catch (error) {
-        // Refused: an ordinary directory in memory, whose flushes store nothing.
-        FS.unmount(directory);
-        FS.mount(MEMFS, {}, directory);
-        return false;
-      }
-    },
-    async storeFiles() {
-      try {
-        await riddleStorage.store(kSavesDirectory, true);
-        keepStorage();
-        return true;
-      } catch (error) {
-        return false;
-      }
-    },
-    storeFilesNow() {
-      // (Taken over by another tab: the page already says so.)
-      riddleStorage.store(kSavesDirectory, false).catch(error => {
-        if (error.name !== 'TakenOver') note('The browser refused to keep the game.');
-      });
-    },
-    offerKeep(offered) {
-      Module.riddle.keepOffered = offered;
-      if (!offered) Module.riddle.keepRequested = false;
-    },
-    takeKeepRequest() {
-      const requested = Module.riddle.keepRequested;
-      Module.riddle.keepRequested = false;
-      return requested;
-    },
-    gameEnded(code) {
-      status.ended = code;
-      Module.riddle.running = false;
-      document.getElementById('ended').style.display = 'flex';
-      document.getElementById('again').focus();
-    },
+// Once a game is saved, the browser is asked to keep the storage for good. Where it does not
+// (Safari deletes the storage of a page not visited for seven days unless the page is on the
+// Home Screen), a browser tab shows how to keep the games, until the player dismisses that.
+const persistNote = document.getElementById('persist-note');
+const kDismissed = 'twisting-riddle persist-note dismissed';
+let persistenceAsked = false;
+// Whether the page runs installed (from the Home Screen, the Dock or as an app) rather than in
+// a browser tab. Asked by what it is not: some engines match no display-mode at all in a tab,
+// and Safari's Home Screen pages say so through navigator.standalone.
+const installed = () => navigator.standalone === true ||
+    ['standalone', 'fullscreen', 'minimal-ui'].some(
+        mode => matchMedia(`(display-mode: ${mode})`).matches);
+function keepStorage() {
+  const summary = storage.read(kSavesDirectory, kFiles[0]);
+  if (persistenceAsked || !summary || !summary.length) return;
+  persistenceAsked = true;
+  const browser = navigator.storage;
+  const showNote = show => {
+    if (persistNote.hidden === !show) return;
+    persistNote.hidden = !show;
+    layout.fit();
   };
-})();
+  // The line shows while the storage is not kept for good, from the moment that is known: a
+  // browser may leave the request below pending until the player answers its question.
+  const persisted = browser && browser.persisted ? browser.persisted() : Promise.resolve(false);
+  persisted.then(kept => {
+    if (kept) return;
+    let dismissed = false;
+    try {
+      dismissed = localStorage.getItem(kDismissed) !== null;
+    } catch (error) {
+      // No localStorage: the line shows at every visit.
+    }
+    if (!dismissed && !installed()) showNote(true);
+    if (browser && browser.persist) {
+      browser.persist().then(granted => granted && showNote(false), () => {});
+    }
+  }, () => {});
+}
+document.getElementById('persist-dismiss').addEventListener('click', () => {
+  persistNote.hidden = true;
+  layout.fit();
+  try {
+    localStorage.setItem(kDismissed, '1');
+  } catch (error) {
+    // Dismissed for this visit.
+  }
+});
+
+document.getElementById('again').addEventListener('click', () => location.reload());
+
+// A scored game in play is kept when the page is hidden or goes away (phones kill hidden pages
+// with no further event). The game runs on this thread: waking it here saves the game and
+// begins its store before the handler returns.
+function keepGame() {
+  if (!riddle.keepOffered) return;
+  riddle.keepRequested = true;
+  cutTone();
+  wakeGame();
+}
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') keepGame();
+});
+addEventListener('pagehide', event => {
+  keepGame();
+  storage.leave(event.persisted);
+});
+// WebKit drops a store begun during pagehide (or the unload's visibilitychange) on a reload
+// or a closed tab, but commits one begun at beforeunload.
+addEventListener('beforeunload', keepGame);
+
+// Called at each of the game's waits for input (touch.js).
+const inputWaitListeners = [];
+export function whenInputWaits(listener) {
+  inputWaitListeners.push(listener);
+}
+
+export const riddle = {
+  running: false,
+  wake: null,
+  // Wakes the game if it waits for a key (the timed keep of page_library.js).
+  wakeGame,
+  // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
+  press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
+  pointer: (kind, x, y, reach, time = performance.now()) => pointer(kind, x, y, reach, time),
+  // The game asks for the player's choices before its first frame (choices.js).
+  applyChoices,
+  keepOffered: false,
+  keepRequested: false,
+  filesFree: false,
+  putPixels(rgba) {
+    image.data.set(rgba);
+    context.putImageData(image, 0, 0);
+    const now = performance.now();
+    if (status.firstFrameMs === null) status.firstFrameMs = now;
+    if (keyTime !== null) status.keyToFrameMs.push(now - keyTime);
+    keyTime = null;
+    ++status.frames;
+  },
+  noteWaitPoint(input) {
+    if (!input) {
+      ++status.pauseWaits;
+      return;
+    }
+    ++status.inputWaits;
+    status.keysAtInputWait = status.keys;
+    status.pointerEventsAtInputWait = status.pointerEvents;
+    if (status.firstInputWaitMs === null) status.firstInputWaitMs = performance.now();
+    inputWaitListeners.forEach(listener => listener());
+  },
+  startTone() {
+    if (!audio || audio.state !== 'running') return;
+    const start = audio.currentTime, end = start + 0.5, fade = 0.005;
+    const oscillator = new OscillatorNode(audio, {type: 'sine', frequency: 900});
+    const gain = new GainNode(audio, {gain: 0});
+    gain.gain.setValueAtTime(0, start);
+    gain.gain.linearRampToValueAtTime(0.3, start + fade);
+    gain.gain.setValueAtTime(0.3, end - fade);
+    gain.gain.linearRampToValueAtTime(0, end);
+    oscillator.connect(gain).connect(audio.destination);
+    oscillator.start(start);
+    oscillator.stop(end);
+    ++status.tones;
+  },
+  // The game waits out the tone, unless the page asks for the game to be kept meanwhile.
+  toneWait(ms, wakeUp) {
+    ++status.toneWaits;
+    if (riddle.keepRequested) {
+      wakeUp();
+      return;
+    }
+    const timer = setTimeout(() => {
+      endTone = null;
+      wakeUp();
+    }, ms);
+    endTone = () => {
+      clearTimeout(timer);
+      wakeUp();
+    };
+  },
+  async openStorage(directory) {
+    // A second tab waits: it neither reads nor writes the games another tab plays with.
+    await storage.own(
+        () => note('The saved games are in use in another tab of this browser. ' +
+                   'This tab starts when that one is closed.'),
+        () => note('Another tab of this browser has taken over the saved games: this tab can ' +
+                   'no longer save. Reload it to play on with them.'));
+    note('');
+    riddle.running = true;
+    return storage.open(directory);
+  },
+  async storeFiles() {
+    try {
+      await storage.store(kSavesDirectory, true);
+      keepStorage();
+      return true;
+    } catch (error) {
+      return false;
+    }
+  },
+  storeFilesNow() {
+    // (Taken over by another tab: the page already says so.)
+    storage.store(kSavesDirectory, false).catch(error => {
+      if (error.name !== 'TakenOver') note('The browser refused to keep the game.');
+    });
+  },
+  offerKeep(offered) {
+    riddle.keepOffered = offered;
+    if (!offered) riddle.keepRequested = false;
+  },
+  takeKeepRequest() {
+    const requested = riddle.keepRequested;
+    riddle.keepRequested = false;
+    return requested;
+  },
+  gameEnded(code) {
+    status.ended = code;
+    riddle.running = false;
+    document.getElementById('ended').style.display = 'flex';
+    document.getElementById('again').focus();
+  },
+};
+game.riddle = riddle;

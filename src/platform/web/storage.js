@@ -3,27 +3,20 @@
 // entries that Emscripten's IDBFS loads at start-up. A store writes the files of the directory
 // in one transaction that it opens at once: begun in the handler of a page being hidden or
 // closed, all its requests are with the browser before the handler returns. The game
-// stores once per save, when only the two files are left (files_flushed). Runs inside the module
-// (--post-js, after tab_lease.js, before page.js), where FS and IDBFS are in scope.
-var riddleStorage = (() => {
-  // A file's fsync stores nothing by itself: Emscripten's would store the whole directory and
-  // suspend the game until the browser has done so, which a page being closed never sees. The
-  // backend stores the directory when a save's files have been flushed (files_flushed).
-  const syncfs = IDBFS.syncfs;
-  IDBFS.syncfs = (mount, populate, callback) => {
-    if (populate) syncfs(mount, populate, callback);
-    else callback(null);
-  };
+// stores once per save, when only the two files are left (files_flushed).
+import {game} from './runtime.js';
+import {lease as tabLease} from './tab_lease.js';
 
+export const storage = (() => {
   // Every path the storage may hold: a path removed from the directory is deleted from the
   // storage at every later store (deleting a path it does not hold costs nothing).
   let stored = new Set();
   let lease = null;  // without Web Locks
 
-  const files = directory => FS.readdir(directory)
+  const files = directory => game.FS.readdir(directory)
       .filter(name => name !== '.' && name !== '..')
       .map(name => `${directory}/${name}`)
-      .filter(path => FS.isFile(FS.stat(path).mode));
+      .filter(path => game.FS.isFile(game.FS.stat(path).mode));
 
   return {
     // Resolves once this page owns the saved games: one page at a time, through a Web Lock held
@@ -33,7 +26,7 @@ var riddleStorage = (() => {
     // this one (it then stores nothing more).
     own(waiting, lost) {
       if (!navigator.locks) {
-        lease = riddleLease;
+        lease = tabLease;
         lease.onLost(lost);
         return lease.take(waiting);
       }
@@ -64,15 +57,40 @@ var riddleStorage = (() => {
     // The bytes of file `name` of the directory; null when there is none.
     read(directory, name) {
       try {
-        return FS.readFile(`${directory}/${name}`);
+        return game.FS.readFile(`${directory}/${name}`);
       } catch (error) {
         return null;
       }
     },
 
-    // After IDBFS has loaded the directory: the storage holds what the directory does.
-    loaded(directory) {
+    // Mounts the browser's storage at `directory` and loads the files it holds; resolves to
+    // whether the browser gave them. Refused, `directory` is an ordinary directory in memory,
+    // whose stores store nothing.
+    async open(directory) {
+      const {FS} = game;
+      const {IDBFS, MEMFS} = FS.filesystems;
+      // A file's fsync stores nothing by itself: Emscripten's would store the whole directory
+      // and suspend the game until the browser has done so, which a page being closed never
+      // sees. The backend stores the directory when a save's files have been flushed
+      // (files_flushed).
+      const syncfs = IDBFS.syncfs;
+      IDBFS.syncfs = (mount, populate, callback) => {
+        if (populate) syncfs(mount, populate, callback);
+        else callback(null);
+      };
+      FS.mkdir(directory);
+      FS.mount(IDBFS, {}, directory);
+      try {
+        await new Promise((resolve, reject) => {
+          FS.syncfs(true, error => (error ? reject(error) : resolve()));
+        });
+      } catch (error) {
+        FS.unmount(directory);
+        FS.mount(MEMFS, {}, directory);
+        return false;
+      }
       stored = new Set(files(directory));
+      return true;
     },
 
     // Stores the files of the directory; resolves when the browser has committed them. With
@@ -81,6 +99,8 @@ var riddleStorage = (() => {
     // is not held up.
     store(directory, strict) {
       return new Promise((resolve, reject) => {
+        const {FS} = game;
+        const {IDBFS} = FS.filesystems;
         const db = IDBFS.dbs[directory];
         if (!db) {
           reject(new Error('no storage'));

@@ -4,9 +4,8 @@
 // renews every few seconds. Another tab waits while the lease is renewed, and takes it once the
 // owner gives it up (its page closed) or stops renewing it (its page killed, or frozen in the
 // background). A tab stores only while the lease names it: an owner that wakes from the
-// background after another tab took over stores nothing more, and says so. Runs inside the
-// module (--post-js, before storage.js).
-var riddleLease = (() => {
+// background after another tab took over stores nothing more, and says so.
+export const lease = (() => {
   const kKey = 'twisting-riddle saved games owner';
   const kRenewMs = 2000;   // the owner renews the lease this often
   const kLapseMs = 7000;   // a lease seen unchanged for this long is free
