@@ -167,6 +167,25 @@ testing::AssertionResult GameTest::close_ends_game() {
     return testing::AssertionSuccess();
 }
 
+void GameTest::play_scored_game(const std::vector<Image>& snaps,
+                                const std::vector<std::string>& env,
+                                const std::vector<std::string>& args) {
+    ASSERT_NO_FATAL_FAILURE(start_game(env, args));
+    ASSERT_TRUE(wait_for_menu(1));
+    press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
+    press(scored_game_turns());
+    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+}
+
+void GameTest::kill_and_start_again() {
+    std::this_thread::sleep_for(1500ms);
+    game_->kill();
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(close_ends_game());
+}
+
 std::vector<Image> GameTest::replay(const std::vector<Keys>& groups,
                                     const std::vector<std::string>& options) {
     std::filesystem::create_directory(replay_dir());

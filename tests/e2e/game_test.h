@@ -64,6 +64,14 @@ class GameTest : public testing::Test {
     // slow on a loaded machine). The time it took is printed as a figure.
     testing::AssertionResult close_ends_game();
 
+    // Starts the game (`env` and `args` as start_game's) and plays the scored game of
+    // scored_game_setup() and scored_game_turns(), each picture checked against riddle-replay's
+    // `snaps`: [0] the scrambled start, [1] after the turns.
+    void play_scored_game(const std::vector<Image>& snaps, const std::vector<std::string>& env = {},
+                          const std::vector<std::string>& args = {});
+    // SIGKILL 1.5 s after the last turn, then a new start up to the menu, then the close button.
+    void kill_and_start_again();
+
     // Runs riddle-replay (with `options` before the script) with `keys` typed at its first wait
     // point and a `wait` after each group; after group i the frame is snapped to snap<i>.png in
     // replay_dir(). Returns the snaps in order.

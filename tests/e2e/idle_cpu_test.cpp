@@ -101,13 +101,7 @@ TEST_F(IdleTest, WaitingOnTheMenuAndInThePlayLoopWakesTheProgramRarely) {
 // A scored game is recorded as it goes; once the record of the last turn is written (within a
 // second), the program waits without waking as in an exercise game.
 TEST_F(IdleTest, AScoredGameWaitsWithoutWakingOnceItsRecordIsWritten) {
-    const auto snaps = replay({scored_game_setup(), scored_game_turns()});
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    ASSERT_TRUE(wait_for_menu(1));
-    press(scored_game_setup());
-    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
-    press(scored_game_turns());
-    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+    ASSERT_NO_FATAL_FAILURE(play_scored_game(replay({scored_game_setup(), scored_game_turns()})));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_TRUE(std::filesystem::exists(game_dir() / "TAVIQ.REC"));
     const Idle play = idle("scored play");

@@ -64,28 +64,14 @@ testing::AssertionResult same_saves(const std::filesystem::path& game,
 
 class SavesTest : public GameTest {
   protected:
-    // Plays the scored game up to the turned cube, checking each play screen against the
-    // replay's snaps: [0] the scrambled start, [1] after the turns. The game starts with `env`
-    // and `args` (see start_game).
+    // riddle-replay plays the scored game and leaves it with Esc; then the game plays it up to
+    // the turned cube, checked against riddle-replay's snaps (play_scored_game). The game starts
+    // with `env` and `args` (see start_game).
     void play_scored_game(const std::vector<std::string>& env = {},
                           const std::vector<std::string>& args = {}) {
         snaps_ = replay({scored_game_setup(), scored_game_turns(), {"Esc"}});
         ASSERT_NE(snaps_[0], snaps_[1]) << "the turns changed nothing";
-        ASSERT_NO_FATAL_FAILURE(start_game(env, args));
-        ASSERT_TRUE(wait_for_menu(1));
-        press(scored_game_setup());
-        ASSERT_TRUE(wait_for_image(snaps_[0], "the scrambled cube"));
-        press(scored_game_turns());
-        ASSERT_TRUE(wait_for_image(snaps_[1], "the cube after the turns"));
-    }
-
-    // SIGKILL 1.5 s after the last turn, then a new start up to the menu, then the close button.
-    void kill_and_start_again() {
-        std::this_thread::sleep_for(1500ms);
-        game_->kill();
-        ASSERT_NO_FATAL_FAILURE(start_game());
-        ASSERT_TRUE(wait_for_menu(1));
-        EXPECT_TRUE(close_ends_game());
+        GameTest::play_scored_game(snaps_, env, args);
     }
 
     std::vector<Image> snaps_;
@@ -181,12 +167,7 @@ TEST_F(SavesTest, KilledContinuedGameIsBackInItsOwnRecord) {
     const auto snaps =
         replay({scored_game_setup(), scored_game_turns(), continue_first, more_turns, {"Esc"}});
     ASSERT_NE(snaps[2], snaps[3]) << "the turns changed nothing";
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    ASSERT_TRUE(wait_for_menu(1));
-    press(scored_game_setup());
-    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
-    press(scored_game_turns());
-    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+    ASSERT_NO_FATAL_FAILURE(GameTest::play_scored_game(snaps));
     press(continue_first);
     ASSERT_TRUE(wait_for_image(snaps[2], "the continued cube"));
     press(more_turns);

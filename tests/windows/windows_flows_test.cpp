@@ -13,25 +13,17 @@ using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
 
+// riddle-replay plays the scored game and leaves it with Esc; the program plays the same turns,
+// each picture the same as riddle-replay's.
 class ScoredGameTest : public GameTest {
   protected:
-    // riddle-replay plays the scored game and leaves it with Esc; the program is started and
-    // plays the same turns, each picture the same as riddle-replay's.
     void play_scored_game() {
-        const auto played = replay({scored_game_setup(), scored_game_turns(), {"Esc"}});
-        start_game();
-        if (HasFatalFailure()) return;
-        EXPECT_TRUE(wait_for_menu(1));
-        press(scored_game_setup());
-        EXPECT_TRUE(wait_for_image(played[0], "the scrambled cube"));
-        press(scored_game_turns());
-        EXPECT_TRUE(wait_for_image(played[1], "the cube after the turns"));
+        GameTest::play_scored_game(replay({scored_game_setup(), scored_game_turns(), {"Esc"}}));
     }
 };
 
 TEST_F(ScoredGameTest, ASavedGameContinuesAfterTheProgramStartsAgain) {
-    play_scored_game();
-    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
     press({"Esc"});
     ASSERT_TRUE(wait_for_menu(1));
     ASSERT_TRUE(close_ends_game());
@@ -52,13 +44,8 @@ TEST_F(ScoredGameTest, ASavedGameContinuesAfterTheProgramStartsAgain) {
 // End task (the process killed, as TerminateProcess or SIGKILL of Wine's process does) 1.5 s
 // after the last turn: the next start has the game as Esc would have saved it, and no record.
 TEST_F(ScoredGameTest, AKilledGameIsThereAtTheNextStart) {
-    play_scored_game();
-    ASSERT_FALSE(HasFailure());
-    std::this_thread::sleep_for(1500ms);
-    game_->kill();
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    ASSERT_TRUE(wait_for_menu(1));
-    ASSERT_TRUE(close_ends_game());
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    ASSERT_NO_FATAL_FAILURE(kill_and_start_again());
     EXPECT_EQ(read_file(game_dir() / "TAVIQ2.DAT"), read_file(replay_dir() / "TAVIQ2.DAT"));
     EXPECT_EQ(read_file(game_dir() / "TAVIQ1.DAT").size(), 58u);
     EXPECT_FALSE(fs::exists(game_dir() / "TAVIQ.REC"));
