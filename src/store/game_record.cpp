@@ -9,17 +9,25 @@
 #include "store/checksum.h"
 #include "store/file_access.h"
 #include "store/file_handle.h"
+#include "store/pair_names.h"
 
 namespace riddle {
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'Q', 'P', 'L', 'A', 'Y', '0', '1'};
+constexpr char kMagic[8] = {'T', 'Q', 'P', 'L', 'A', 'Y', '0', '2'};
+// The first form: no base, the sum right after the cube records.
+constexpr char kFirstMagic[8] = {'T', 'Q', 'P', 'L', 'A', 'Y', '0', '1'};
 constexpr std::size_t kSequenceAt = 8;
 constexpr std::size_t kPositionAt = 16;
 constexpr std::size_t kSummaryAt = 20;
 constexpr std::size_t kCubeAt = kSummaryAt + kRecordSummaryBytes;
-constexpr std::size_t kSumAt = kCubeAt + kRecordCubeBytes;
+constexpr std::size_t kFirstSumAt = kCubeAt + kRecordCubeBytes;
+constexpr std::size_t kBaseAt = kFirstSumAt;
+constexpr std::size_t kBaseSummaryAt = kBaseAt + 4;
+constexpr std::size_t kBaseCubeSumAt = kBaseSummaryAt + kRecordSummaryBytes;
+constexpr std::size_t kSumAt = kBaseCubeSumAt + 4;
+static_assert(kSumAt + 4 == kRecordSlotBytes);
 // The top bit of the position field: a continued game.
 constexpr std::uint32_t kContinued = 0x80000000u;
 
@@ -44,14 +52,30 @@ std::array<std::uint8_t, kRecordSlotBytes> encode_record_slot(const GameRecord& 
     put_le(slot.data() + kPositionAt, position | (record.continued ? kContinued : 0), 4);
     std::copy(record.summary.begin(), record.summary.end(), slot.begin() + kSummaryAt);
     std::copy(record.cube.begin(), record.cube.end(), slot.begin() + kCubeAt);
+    put_le(slot.data() + kBaseAt, record.base.entry ? 1 : 0, 4);
+    std::copy(record.base.summary.begin(), record.base.summary.end(),
+              slot.begin() + kBaseSummaryAt);
+    put_le(slot.data() + kBaseCubeSumAt, record.base.cube_crc, 4);
     put_le(slot.data() + kSumAt, crc32_add(0, slot.data(), kSumAt), 4);
     return slot;
 }
 
 bool decode_record_slot(const std::uint8_t* slot, std::size_t length, GameRecord& record,
                         std::uint64_t& sequence) {
-    if (length < kRecordSlotBytes || std::memcmp(slot, kMagic, sizeof kMagic) != 0) return false;
-    if (get_le(slot + kSumAt, 4) != crc32_add(0, slot, kSumAt)) return false;
+    if (length < sizeof kMagic) return false;
+    const bool first_form = std::memcmp(slot, kFirstMagic, sizeof kFirstMagic) == 0;
+    if (!first_form && std::memcmp(slot, kMagic, sizeof kMagic) != 0) return false;
+    const std::size_t sum_at = first_form ? kFirstSumAt : kSumAt;
+    if (length < sum_at + 4 || get_le(slot + sum_at, 4) != crc32_add(0, slot, sum_at)) return false;
+    record.base = RecordBase{};
+    if (!first_form) {
+        const std::uint64_t entry = get_le(slot + kBaseAt, 4);
+        if (entry > 1) return false;
+        record.base.known = true;
+        record.base.entry = entry == 1;
+        std::copy_n(slot + kBaseSummaryAt, kRecordSummaryBytes, record.base.summary.begin());
+        record.base.cube_crc = static_cast<std::uint32_t>(get_le(slot + kBaseCubeSumAt, 4));
+    }
     sequence = get_le(slot + kSequenceAt, 8);
     const auto position = static_cast<std::uint32_t>(get_le(slot + kPositionAt, 4));
     record.position = static_cast<std::int32_t>(position & ~kContinued);
@@ -77,7 +101,16 @@ RecordState pick_record(const Bytes& file, GameRecord& record, std::uint64_t& se
     return file.empty() ? RecordState::None : RecordState::Damaged;
 }
 
+FileResult record_place(std::string& record, std::string& aside) {
+    std::string target;
+    if (FileResult err = link_target(kSummaryFile, target)) return err;
+    record = pair_name(target, kSummaryFile, kPlayRecordFile, ".REC");
+    aside = pair_name(target, kSummaryFile, kPlayRecordAside, ".REC.BAD");
+    return std::nullopt;
+}
+
 FileResult RecordWriter::write(const GameRecord& record) {
+    touched_ = true;
     const std::uint64_t next = sequence_ + 1;
     const auto slot = encode_record_slot(record, next);
     // The first write of a game starts the file afresh and makes its name durable.
@@ -89,13 +122,15 @@ FileResult RecordWriter::write(const GameRecord& record) {
     if (!err) err = file.sync_data();
     if (!err) err = file.close();
     if (!err && fresh) err = sync_directory(path_);
-    // After a failure the next write starts the file afresh: this one may have left it torn.
-    sequence_ = err ? 0 : next;
+    // After a failure the next write takes the same slot again: this one may have left it torn,
+    // and the other slot keeps the newest record that landed.
+    if (!err) sequence_ = next;
     return err;
 }
 
 FileResult RecordWriter::remove() {
     sequence_ = 0;
+    touched_ = false;
     // No record, nothing to flush: a start without one makes no directory flush.
     FileSum record;
     if (FileResult err = file_sum(path_, record)) return err;

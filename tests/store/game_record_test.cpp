@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/checksum.h"
 #include "store/file_error.h"
 #include "store/game_record.h"
 #include "store/record_pacing.h"
@@ -22,6 +23,11 @@ GameRecord game(int position, bool continued, std::uint8_t fill) {
     record.continued = continued;
     record.summary.fill(fill);
     record.cube.fill(static_cast<std::uint8_t>(fill + 1));
+    // Records of the present form know the entry they were begun over: one for a continued game.
+    record.base.known = true;
+    record.base.entry = continued;
+    if (continued) record.base.summary.fill(static_cast<std::uint8_t>(fill + 2));
+    record.base.cube_crc = continued ? 0x89abcdefu + fill : 0;
     return record;
 }
 
@@ -58,6 +64,24 @@ TEST(GameRecordSlot, KeepsEveryFieldAndRefusesAnyChangedByte) {
     }
 }
 
+TEST(GameRecordSlot, ASlotOfTheFirstFormIsReadWithoutItsBase) {
+    // "TQPLAY01": the sum right after the cube records, no base.
+    GameRecord record = game(4, true, 'k');
+    std::array<std::uint8_t, kRecordSlotBytes> slot = encode_record_slot(record, 9);
+    slot[7] = '1';
+    const std::size_t sum_at = 20 + kRecordSummaryBytes + kRecordCubeBytes;
+    const std::uint32_t sum = crc32_add(0, slot.data(), sum_at);
+    for (std::size_t i = 0; i < 4; ++i)
+        slot[sum_at + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+    GameRecord back;
+    std::uint64_t sequence = 0;
+    ASSERT_TRUE(decode_record_slot(slot.data(), sum_at + 4, back, sequence));
+    EXPECT_EQ(sequence, 9u);
+    EXPECT_FALSE(back.base.known);
+    record.base = RecordBase{};
+    EXPECT_EQ(back, record);
+}
+
 class GameRecordFile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -90,10 +114,10 @@ TEST_F(GameRecordFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
         EXPECT_EQ(found, game(i, false, static_cast<std::uint8_t>('a' + i)));
         EXPECT_EQ(std::filesystem::file_size(path_), kRecordFileBytes);
     }
-    EXPECT_TRUE(writer.written());
+    EXPECT_TRUE(writer.touched());
     ASSERT_FALSE(writer.remove());
     EXPECT_FALSE(std::filesystem::exists(path_));
-    EXPECT_FALSE(writer.written());
+    EXPECT_FALSE(writer.touched());
     // The next game starts the file afresh: nothing of the last one is left in it.
     ASSERT_FALSE(writer.write(game(7, true, 'q')));
     const auto bytes = file_bytes(path_);
