@@ -97,35 +97,69 @@ bool same_game_at(int position, const STOCKITEM& item, bool& failed) {
 // What the start does with an intact record.
 enum class Placing { Save, Saved, Unfit, Failed };
 
+// Whether a saved game of the first `count` is the game of the new game's `summary` (the same
+// name, start date, size and difficulty) saved at its time or later: its save may have landed
+// before the record was set aside or left behind. `failed` after a reported failure.
+bool saved_since(const std::uint8_t* summary, int count, bool& failed) {
+    Bytes saved;
+    failed = report_if_failed(
+        read_range(kSummaryFile, 0, static_cast<std::size_t>(count) * kSummaryLength, saved, false),
+        "start-up");
+    if (failed) return false;
+    const STOCKITEM game = decode_summary(summary);
+    for (int i = 0; i < count; ++i) {
+        const STOCKITEM item = decode_summary(saved.data() + i * kSummaryLength);
+        if (std::memcmp(item.NAME, game.NAME, sizeof game.NAME) == 0 &&
+            std::memcmp(item.START, game.START, sizeof game.START) == 0 && item.DVNO == game.DVNO &&
+            item.DIFIC == game.DIFIC && std::memcmp(item.TIME, game.TIME, sizeof game.TIME) >= 0)
+            return true;
+    }
+    return false;
+}
+
 // Where the record's game goes: `rcno` 0 to append it, else its position. Saved: the entry at
 // its position already holds exactly `summary` (the record's, a solved cube marked) and the
-// record's cube. A record that knows its base goes only over that entry as it was when the
-// record began (or is appended where it had none), or over its own landed save (to mark a
-// solved cube); one of the first form goes over the game of its name and start date.
+// record's cube; its own landed save is written over only to mark a solved cube. A continued
+// game that knows its base goes only over that entry as it was when the record began; a new
+// game is appended unless a save of it may have landed; a record of the first form goes over
+// the game of its name and start date.
 Placing place_of(const GameRecord& record, const std::uint8_t* summary, float& rcno) {
     const int count = saved_count("start-up");
     if (count < 0) return Placing::Failed;
     const int k = record.position;
-    if (k < 1 || k > count + 1) return Placing::Unfit;
-    rcno = k == count + 1 ? 0.0f : static_cast<float>(k);
+    rcno = static_cast<float>(k);
     if (!record.base.known) {
-        if (k == count + 1) return record.continued ? Placing::Unfit : Placing::Save;
+        if (k < 1 || k > count + 1) return Placing::Unfit;
+        if (k == count + 1) {
+            rcno = 0;
+            return record.continued ? Placing::Unfit : Placing::Save;
+        }
         // A continued game over its own position; a new game whose save had landed, over itself.
         bool failed = false;
         const bool same = same_game_at(k, decode_summary(summary), failed);
         if (failed) return Placing::Failed;
         return same ? Placing::Save : Placing::Unfit;
     }
-    if (k == count + 1) return record.base.entry ? Placing::Unfit : Placing::Save;
-    Bytes saved_summary;
-    Bytes saved_cube;
-    if (!read_entry(k, "start-up", saved_summary, saved_cube)) return Placing::Failed;
-    if (std::equal(saved_cube.begin(), saved_cube.end(), record.cube.begin())) {
-        if (std::equal(saved_summary.begin(), saved_summary.end(), summary)) return Placing::Saved;
-        if (std::equal(saved_summary.begin(), saved_summary.end(), record.summary.begin()))
-            return Placing::Save;
+    if (k >= 1 && k <= count) {
+        Bytes saved_summary;
+        Bytes saved_cube;
+        if (!read_entry(k, "start-up", saved_summary, saved_cube)) return Placing::Failed;
+        if (std::equal(saved_cube.begin(), saved_cube.end(), record.cube.begin())) {
+            if (std::equal(saved_summary.begin(), saved_summary.end(), summary))
+                return Placing::Saved;
+            if (std::equal(saved_summary.begin(), saved_summary.end(), record.summary.begin()))
+                return Placing::Save;
+        }
+        if (record.base.entry)
+            return base_of(saved_summary, saved_cube) == record.base ? Placing::Save
+                                                                     : Placing::Unfit;
     }
-    return base_of(saved_summary, saved_cube) == record.base ? Placing::Save : Placing::Unfit;
+    if (record.base.entry) return Placing::Unfit;
+    rcno = 0;
+    bool failed = false;
+    const bool saved = saved_since(summary, count, failed);
+    if (failed) return Placing::Failed;
+    return saved ? Placing::Unfit : Placing::Save;
 }
 
 bool solved(const FaceTable& faces, int n) {
