@@ -190,8 +190,9 @@ RecordOutcome bring_back(const RecordNames& names_of, const char* routine) {
     if (report_if_failed(read_play_record(names_of.record, state, record), routine))
         return RecordOutcome::None;
     RecordWriter file(names_of.record);
-    if (state == RecordState::None) {
-        // An empty file, cut short before its first write landed: nothing was kept in it.
+    if (state == RecordState::None || state == RecordState::Stray) {
+        // An empty file, cut short before its first write landed, or a link under the name:
+        // nothing was kept in it.
         report_if_failed(file.remove(), routine);
         return RecordOutcome::None;
     }
@@ -228,7 +229,7 @@ bool look_at_record(const char* routine, bool& held) {
     RecordState state = RecordState::None;
     GameRecord record;
     if (report_if_failed(read_play_record(names.record, state, record), routine)) return false;
-    held = state != RecordState::None;
+    held = state == RecordState::Intact || state == RecordState::Damaged;
     return true;
 }
 

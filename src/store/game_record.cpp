@@ -41,6 +41,21 @@ std::uint64_t get_le(const std::uint8_t* in, std::size_t bytes) {
     return value;
 }
 
+// Opens the record's name without following a link. `link`: a link is under the name (nothing
+// opened); no game is ever kept behind one, so it is a stray.
+FileResult open_record(const std::string& path, system_files::OpenMode mode, File& file,
+                       bool& link) {
+    FileResult err = file.open_own(path, mode, true);
+    link = err && err->cause == ELOOP;
+    return link ? std::nullopt : err;
+}
+
+// Removes the name (a link itself, never what it points at), durably.
+FileResult remove_name(const std::string& path) {
+    if (FileResult err = remove_if_present(path)) return err;
+    return sync_directory(path);
+}
+
 }  // namespace
 
 std::array<std::uint8_t, kRecordSlotBytes> encode_record_slot(const GameRecord& record,
@@ -114,10 +129,18 @@ FileResult RecordWriter::write(const GameRecord& record) {
     const std::uint64_t next = sequence_ + 1;
     const auto slot = encode_record_slot(record, next);
     // The first write of a game starts the file afresh and makes its name durable.
-    const bool fresh = sequence_ == 0;
+    bool fresh = sequence_ == 0;
     File file;
-    FileResult err =
-        file.open(path_, fresh ? system_files::OpenMode::Write : system_files::OpenMode::Update);
+    bool link = false;
+    FileResult err = open_record(
+        path_, fresh ? system_files::OpenMode::Write : system_files::OpenMode::Update, file, link);
+    if (!err && link) {
+        // A link put under the name is removed, and the record starts afresh in its place.
+        fresh = true;
+        err = remove_name(path_);
+        if (!err) err = open_record(path_, system_files::OpenMode::Write, file, link);
+        if (!err && link) err = file_failure(ELOOP, kPathFileAccessError, "opening", path_);
+    }
     if (!err) err = file.write_at((next % 2) * kRecordSlotSpacing, slot.data(), slot.size());
     if (!err) err = file.sync_data();
     if (!err) err = file.close();
@@ -132,17 +155,24 @@ FileResult RecordWriter::remove() {
     sequence_ = 0;
     touched_ = false;
     // No record, nothing to flush: a start without one makes no directory flush.
-    FileSum record;
-    if (FileResult err = file_sum(path_, record)) return err;
-    if (!record.present) return std::nullopt;
-    if (FileResult err = remove_if_present(path_)) return err;
-    return sync_directory(path_);
+    bool present = false;
+    {
+        File file;
+        bool link = false;
+        if (FileResult err = open_record(path_, system_files::OpenMode::Read, file, link))
+            return err;
+        present = file.is_open() || link;
+    }
+    if (!present) return std::nullopt;
+    return remove_name(path_);
 }
 
 FileResult read_play_record(const std::string& path, RecordState& state, GameRecord& record) {
     state = RecordState::None;
     File file;
-    if (FileResult err = file.open(path, system_files::OpenMode::Read, true)) return err;
+    bool link = false;
+    if (FileResult err = open_record(path, system_files::OpenMode::Read, file, link)) return err;
+    if (link) state = RecordState::Stray;
     if (!file.is_open()) return std::nullopt;
     std::uint64_t length = 0;
     if (FileResult err = file.length(length)) return err;
@@ -163,9 +193,12 @@ FileResult set_play_record_aside(const std::string& path, const std::string& asi
     for (int n = 1; n <= kNames; ++n) {
         moved_to = n == 1 ? aside : aside + std::to_string(n);
         File taken;
-        if (FileResult err = taken.open(moved_to, system_files::OpenMode::Read, true)) return err;
+        bool link = false;
+        if (FileResult err = open_record(moved_to, system_files::OpenMode::Read, taken, link))
+            return err;
         if (taken.is_open()) continue;
-        // Only this program, the owner of the saved games, makes these names.
+        // Only this program, the owner of the saved games, makes these names; a link under one
+        // is a stray, replaced itself by the rename, its target untouched.
         if (FileResult err = rename_if_present(path, moved_to)) return err;
         return sync_directory(moved_to);
     }

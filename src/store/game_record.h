@@ -74,8 +74,9 @@ bool decode_record_slot(const std::uint8_t* slot, std::size_t length, GameRecord
                         std::uint64_t& sequence);
 
 // What a record file's bytes hold: none (empty), the record of the newer slot that checks
-// out, or a damaged file (bytes, but no slot that checks out).
-enum class RecordState { None, Intact, Damaged };
+// out, or a damaged file (bytes, but no slot that checks out). Stray: a link is under the
+// record's name, never followed.
+enum class RecordState { None, Intact, Damaged, Stray };
 RecordState pick_record(const Bytes& file, GameRecord& record, std::uint64_t& sequence);
 
 // Keeps one game's record at `path`, on the game thread. Each write takes the other slot; the
@@ -89,7 +90,7 @@ class RecordWriter {
     // Writes and flushes the next slot.
     FileResult write(const GameRecord& record);
     // The game has ended as it should (saved, or never to be): the record goes, durably, and the
-    // next write starts afresh.
+    // next write starts afresh. A link under the name goes too, never what it points at.
     FileResult remove();
     // Whether a write has been tried since the last removal: the file at `path` is this game's.
     bool touched() const { return touched_; }
@@ -109,11 +110,11 @@ class RecordWriter {
 // What the start found and did with a record left by a program that did not end as it should.
 enum class RecordOutcome { None, BroughtBack, SetAside };
 
-// Reads the record at `path`: `state` and, when intact, `record`.
+// Reads the record at `path` without following a link: `state` and, when intact, `record`.
 FileResult read_play_record(const std::string& path, RecordState& state, GameRecord& record);
 
 // Moves the record at `path` to the first free name of `aside`, `aside`2 ... `aside`99 (given
-// back in `moved_to`), replacing nothing, durably.
+// back in `moved_to`), replacing no file but a link (itself), durably.
 FileResult set_play_record_aside(const std::string& path, const std::string& aside,
                                  std::string& moved_to);
 

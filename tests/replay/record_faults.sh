@@ -13,6 +13,8 @@
 # - A continued game's record whose entry was saved again meanwhile under the same name and
 #   start date: set aside, the entry untouched. Two directories linking one pair: a game killed
 #   in one is brought back by a start in the other.
+# - A link planted as the record (dangling, out of the directory; or after a kill, to the
+#   record moved elsewhere): removed itself, never written through or brought back.
 set -uo pipefail
 . "$(dirname "$0")/ownership_lib.sh"
 ownership_setup record_faults "$1" "$2"
@@ -127,4 +129,21 @@ sed 's/^key Esc$/kill/' ann.script >ann_killed.script
 names=$(saved_names shared/TAVIQ1.DAT | tr '\n' ' ')
 [ "$names" = "Ann Bob " ] || fail "the killed game was not brought back in the other directory ('$names')"
 [ ! -e shared/TAVIQ.REC ] || fail "a record is left beside the pair"
+# A dangling link planted as the record, pointing out of the directory, and a link planted in
+# place of a killed game's record: each is a stray, removed; nothing is written through it.
+mkdir planted outside
+ln -s ../outside/rec planted/TAVIQ.REC
+(cd planted && "$replay" ../ann.script >/dev/null) || fail "the game beside a planted link failed"
+[ ! -e outside/rec ] || fail "the record was written through a planted link"
+[ ! -L planted/TAVIQ.REC ] && [ ! -e planted/TAVIQ.REC ] || fail "the planted link is left"
+as_saved planted
+(cd planted && "$replay" ../ann_killed.script >/dev/null 2>&1)
+mv planted/TAVIQ.REC outside/rec && ln -s ../outside/rec planted/TAVIQ.REC
+cp outside/rec rec.before && cp -r planted planted.before
+(cd planted && "$replay" ../start.script >/dev/null) || fail "the start beside a planted link failed"
+[ ! -L planted/TAVIQ.REC ] && [ ! -e planted/TAVIQ.REC ] || fail "the link planted after a kill is left"
+cmp -s outside/rec rec.before || fail "the file a planted link points at was changed"
+for file in TAVIQ1.DAT TAVIQ2.DAT; do
+  cmp -s planted/$file planted.before/$file || fail "a record behind a link was brought back"
+done
 rm -rf "$work"

@@ -171,6 +171,52 @@ TEST_F(GameRecordFile, SetAsideTakesTheFirstFreeNameAndReplacesNothing) {
     EXPECT_EQ(names, (std::vector<std::string>{aside, aside + "2", aside + "3"}));
 }
 
+#ifndef _WIN32
+// A link under the record's name or a set-aside name is never followed: the link goes or is
+// replaced itself, and what it points at is neither created nor changed.
+TEST_F(GameRecordFile, ALinkUnderARecordNameIsAStrayAndItsTargetIsUntouched) {
+    const std::filesystem::path outside = dir_ / "outside";
+    const std::filesystem::path kept = dir_ / "kept";
+    put_file(kept.string(), Bytes{'k', 'e', 'p', 't'});
+    for (const std::filesystem::path& target : {outside, kept}) {
+        std::filesystem::remove(path_);
+        // Planted before the first write, and between two writes of a game.
+        for (int writes_before : {0, 1}) {
+            RecordWriter writer(path_);
+            for (int i = 0; i < writes_before; ++i) ASSERT_FALSE(writer.write(game(2, false, 'a')));
+            std::filesystem::remove(path_);
+            std::filesystem::create_symlink(target, path_);
+            GameRecord found;
+            EXPECT_EQ(read(found), RecordState::Stray);
+            ASSERT_FALSE(writer.write(game(3, true, 'b')));
+            EXPECT_FALSE(std::filesystem::is_symlink(path_));
+            EXPECT_EQ(read(found), RecordState::Intact);
+            EXPECT_EQ(found, game(3, true, 'b'));
+            std::filesystem::remove(path_);
+            std::filesystem::create_symlink(target, path_);
+            ASSERT_FALSE(writer.remove());
+            EXPECT_FALSE(std::filesystem::is_symlink(path_));
+        }
+        // A link under the set-aside name is replaced by the record, not written through.
+        const std::string aside = (dir_ / kPlayRecordAside).string();
+        std::filesystem::create_symlink(target, aside);
+        RecordWriter writer(path_);
+        ASSERT_FALSE(writer.write(game(4, false, 'c')));
+        std::string moved_to;
+        ASSERT_FALSE(set_play_record_aside(path_, aside, moved_to));
+        EXPECT_EQ(moved_to, aside);
+        EXPECT_FALSE(std::filesystem::is_symlink(aside));
+        GameRecord found;
+        RecordState state = RecordState::None;
+        ASSERT_FALSE(read_play_record(aside, state, found));
+        EXPECT_EQ(found, game(4, false, 'c'));
+        std::filesystem::remove(aside);
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(file_bytes(kept.string()), (Bytes{'k', 'e', 'p', 't'}));
+}
+#endif
+
 // When the writes fall due, against a clock of milliseconds.
 TEST(RecordPacing, AtMostOneWriteASecondAndNoChangeWaitsLonger) {
     struct Step {
