@@ -273,9 +273,9 @@ void keep_earlier_game(bool try_save) {
     recording_failed = false;
     recording_refused = false;
     // Whatever lies there now is an earlier game's only copy, no longer the game in play's.
-    bool held = false;
     if (!report_if_failed(record_place(names.record, names.aside), routine)) {
         writer().place_at(names.record);
+        bool held = false;
         if (look_at_record(routine, held) &&
             (!held || (try_save && bring_back(names, routine) != RecordOutcome::None)))
             return;
