@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
+#include "saves/play_record.h"
 #include "saves/save_lock.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
@@ -83,7 +84,12 @@ void run_game() {
     platform().files_free(true);
     SYOKIGAMEN();
     clear_screen();
+    // A record left by a failed save is that game's only copy: kept before another game
+    // begins. The start has just tried to bring its record back.
+    bool after_start = true;
     for (;;) {
+        if (!platform().keeps_game_in_play()) keep_earlier_game(!after_start);
+        after_start = false;
         platform().files_free(true);
         SENTAKU(L);
         platform().files_free(false);

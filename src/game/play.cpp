@@ -44,7 +44,7 @@ void write_record() {
     std::string total = TTIME;
     STOCKITEM item = STOCKRECORD;
     summary_at(time_text(), total, item);
-    record_game(RCNO, C, CAT, item);
+    record_game(RCNO, C, CAT, item, RecordWrite::AsItGoes);
 }
 
 // The game has changed: it is recorded once the frame is shown, at most once a second.
@@ -62,7 +62,7 @@ void save_game() {
     platform().cancel_work();
     pacing.reset();
     const bool recorded = !platform().keeps_game_in_play();
-    if (recorded) record_game(RCNO, C, CAT, STOCKRECORD);
+    if (recorded) record_game(RCNO, C, CAT, STOCKRECORD, RecordWrite::BeforeSave);
     if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD) && recorded) forget_game_record();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 
 #include <cassert>
+#include <csignal>
 #include <utility>
 
 namespace riddle {
@@ -38,6 +39,11 @@ std::optional<std::int64_t> Platform::run_due_work(std::int64_t now_ms) {
 
 void set_platform(Platform* backend) {
     current = backend;
+#ifdef SIGXFSZ
+    // A write beyond the file-size limit then fails with EFBIG, reported as a full disk, instead
+    // of ending the program.
+    if (backend != nullptr) std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 }  // namespace riddle

@@ -98,7 +98,8 @@ class Platform {
     std::int64_t work_due_ms_ = 0;
 };
 
-// The backend in use. Installed once before the game starts.
+// The backend in use. Installed once before the game starts; installing one also makes a write
+// beyond the file-size limit fail instead of ending the program (SIGXFSZ ignored).
 Platform& platform();
 void set_platform(Platform* backend);
 

@@ -12,19 +12,33 @@
 #include "saves/record_file.h"
 #include "saves/save_game.h"
 #include "saves/summary_record.h"
+#include "store/checksum.h"
 
 namespace riddle {
 
 namespace {
 
-// The one writer, on the game thread.
+// The one writer, on the game thread, at the record's place once the start has found it.
 RecordWriter& writer() {
     static RecordWriter instance(kPlayRecordFile);
     return instance;
 }
 
-// Set after a failure has been reported, until the game ends.
+// A record and the name it is set aside under.
+struct RecordNames {
+    std::string record;
+    std::string aside;
+};
+RecordNames names{kPlayRecordFile, kPlayRecordAside};
+
+// Set after a failure has been reported, until the game ends: only the write before a save is
+// tried again.
 bool recording_failed = false;
+// The game in play is not recorded: the record holds an earlier game that could be neither
+// saved nor set aside.
+bool recording_refused = false;
+// The entry the record of the game in play was begun over.
+RecordBase game_base;
 
 // The number of saved games, by the summary file's size; -1 after a reported failure.
 int saved_count(const char* routine) {
@@ -33,7 +47,41 @@ int saved_count(const char* routine) {
     return static_cast<int>(std::min<std::uint64_t>(size / kSummaryLength, 1 << 20));
 }
 
-// Whether the saved game at `position` is the game of `item`: the same name and start date.
+// The summary and cube records of the saved game at `position`; false after a reported failure.
+bool read_entry(int position, const char* routine, Bytes& summary, Bytes& cube) {
+    const auto game = static_cast<std::uint64_t>(position - 1);
+    return !report_if_failed(
+               read_range(kSummaryFile, game * kSummaryLength, kSummaryLength, summary, false),
+               routine) &&
+           !report_if_failed(read_range(kCubeFile, game * kCubeBytes, kCubeBytes, cube, false),
+                             routine);
+}
+
+// A saved entry as a record's base.
+RecordBase base_of(const Bytes& summary, const Bytes& cube) {
+    RecordBase base;
+    base.known = true;
+    base.entry = true;
+    std::copy(summary.begin(), summary.end(), base.summary.begin());
+    base.cube_crc = crc32_add(0, cube.data(), cube.size());
+    return base;
+}
+
+// The entry at `position` as a record's base: none beyond the saved games. False after a
+// reported failure.
+bool base_at(int position, int count, const char* routine, RecordBase& base) {
+    base = RecordBase{};
+    base.known = true;
+    if (position > count) return true;
+    Bytes summary;
+    Bytes cube;
+    if (!read_entry(position, routine, summary, cube)) return false;
+    base = base_of(summary, cube);
+    return true;
+}
+
+// Whether the saved game at `position` is the game of `item`: the same name and start date
+// (what a record of the first form can be matched by).
 bool same_game_at(int position, const STOCKITEM& item, bool& failed) {
     Bytes bytes;
     failed =
@@ -46,24 +94,72 @@ bool same_game_at(int position, const STOCKITEM& item, bool& failed) {
            std::memcmp(saved.START, item.START, sizeof item.START) == 0;
 }
 
-// Where the record's game goes: `rcno` 0 to append it, else its position. False when it no
-// longer fits the saved games; `failed` after a reported failure.
-bool place_of(const GameRecord& record, const STOCKITEM& item, float& rcno, bool& failed) {
-    failed = false;
+// What the start does with an intact record.
+enum class Placing { Save, Saved, Unfit, Failed };
+
+// Whether a saved game of the first `count` is the game of the new game's `summary` (the same
+// name, start date, size and difficulty) saved at its time or later: its save may have landed
+// before the record was set aside or left behind. `failed` after a reported failure.
+bool saved_since(const std::uint8_t* summary, int count, bool& failed) {
+    Bytes saved;
+    failed = report_if_failed(
+        read_range(kSummaryFile, 0, static_cast<std::size_t>(count) * kSummaryLength, saved, false),
+        "start-up");
+    if (failed) return false;
+    const STOCKITEM game = decode_summary(summary);
+    for (int i = 0; i < count; ++i) {
+        const STOCKITEM item = decode_summary(saved.data() + i * kSummaryLength);
+        if (std::memcmp(item.NAME, game.NAME, sizeof game.NAME) == 0 &&
+            std::memcmp(item.START, game.START, sizeof game.START) == 0 && item.DVNO == game.DVNO &&
+            item.DIFIC == game.DIFIC && std::memcmp(item.TIME, game.TIME, sizeof game.TIME) >= 0)
+            return true;
+    }
+    return false;
+}
+
+// Where the record's game goes: `rcno` 0 to append it, else its position. Saved: the entry at
+// its position already holds exactly `summary` (the record's, a solved cube marked) and the
+// record's cube; its own landed save is written over only to mark a solved cube. A continued
+// game that knows its base goes only over that entry as it was when the record began; a new
+// game is appended unless a save of it may have landed; a record of the first form goes over
+// the game of its name and start date.
+Placing place_of(const GameRecord& record, const std::uint8_t* summary, float& rcno) {
     const int count = saved_count("start-up");
-    if (count < 0) {
-        failed = true;
-        return false;
-    }
+    if (count < 0) return Placing::Failed;
     const int k = record.position;
-    if (k < 1 || k > count + 1) return false;
-    if (k == count + 1) {
-        rcno = 0;
-        return !record.continued;
-    }
-    // A continued game over its own position; a new game whose save had landed, over itself.
     rcno = static_cast<float>(k);
-    return same_game_at(k, item, failed);
+    if (!record.base.known) {
+        if (k < 1 || k > count + 1) return Placing::Unfit;
+        if (k == count + 1) {
+            rcno = 0;
+            return record.continued ? Placing::Unfit : Placing::Save;
+        }
+        // A continued game over its own position; a new game whose save had landed, over itself.
+        bool failed = false;
+        const bool same = same_game_at(k, decode_summary(summary), failed);
+        if (failed) return Placing::Failed;
+        return same ? Placing::Save : Placing::Unfit;
+    }
+    if (k >= 1 && k <= count) {
+        Bytes saved_summary;
+        Bytes saved_cube;
+        if (!read_entry(k, "start-up", saved_summary, saved_cube)) return Placing::Failed;
+        if (std::equal(saved_cube.begin(), saved_cube.end(), record.cube.begin())) {
+            if (std::equal(saved_summary.begin(), saved_summary.end(), summary))
+                return Placing::Saved;
+            if (std::equal(saved_summary.begin(), saved_summary.end(), record.summary.begin()))
+                return Placing::Save;
+        }
+        if (record.base.entry)
+            return base_of(saved_summary, saved_cube) == record.base ? Placing::Save
+                                                                     : Placing::Unfit;
+    }
+    if (record.base.entry) return Placing::Unfit;
+    rcno = 0;
+    bool failed = false;
+    const bool saved = saved_since(summary, count, failed);
+    if (failed) return Placing::Failed;
+    return saved ? Placing::Unfit : Placing::Save;
 }
 
 bool solved(const FaceTable& faces, int n) {
@@ -76,37 +172,92 @@ bool solved(const FaceTable& faces, int n) {
 }
 
 // Moves the record aside and says so in one line.
-RecordOutcome set_aside() {
+RecordOutcome set_aside(const RecordNames& record, const char* routine) {
     std::string moved_to;
-    if (report_if_failed(set_play_record_aside(kPlayRecordFile, kPlayRecordAside, moved_to),
-                         "start-up"))
+    if (report_if_failed(set_play_record_aside(record.record, record.aside, moved_to), routine))
         return RecordOutcome::None;
-    const std::string line = "The game in play was not brought back; see " + moved_to + ".";
-    show_centred_notice(line);
+    show_centred_notice(
+        line_with_names("The game in play was not brought back; see ", moved_to, "."));
     return RecordOutcome::SetAside;
+}
+
+// Saves the game of the record as KAKIDASI1 would have saved it, then removes the record; sets
+// it aside where it cannot be applied. None: no record, or a reported failure that left it in
+// place.
+RecordOutcome bring_back(const RecordNames& names_of, const char* routine) {
+    RecordState state = RecordState::None;
+    GameRecord record;
+    if (report_if_failed(read_play_record(names_of.record, state, record), routine))
+        return RecordOutcome::None;
+    RecordWriter file(names_of.record);
+    if (state == RecordState::None || state == RecordState::Stray) {
+        // An empty file, cut short before its first write landed, or a link under the name:
+        // nothing was kept in it.
+        report_if_failed(file.remove(), routine);
+        return RecordOutcome::None;
+    }
+    if (state == RecordState::Damaged) return set_aside(names_of, routine);
+    STOCKITEM item = decode_summary(record.summary.data());
+    if (!game_intact(item, record.cube.data())) return set_aside(names_of, routine);
+    const int n = item.DVNO;
+    FaceTable faces;
+    faces.create(n);
+    decode_cube(record.cube.data(), n, faces);
+    // A cube solved before its completion was saved is saved as the completion saves it.
+    if (solved(faces, n)) set_field(item.RMKS, "Comp");
+    std::array<std::uint8_t, kSummaryLength> summary{};
+    encode_summary(item, summary.data());
+    float rcno = 0;
+    switch (place_of(record, summary.data(), rcno)) {
+        case Placing::Failed:
+            return RecordOutcome::None;
+        case Placing::Unfit:
+            return set_aside(names_of, routine);
+        case Placing::Saved:
+            break;
+        case Placing::Save:
+            // The record stays until its game is safely saved.
+            if (!KAKIDASI1(rcno, faces, static_cast<float>(n), item)) return RecordOutcome::None;
+            break;
+    }
+    if (report_if_failed(file.remove(), routine)) return RecordOutcome::None;
+    return RecordOutcome::BroughtBack;
+}
+
+// Whether the record holds anything in `held`; false after a reported failure.
+bool look_at_record(const char* routine, bool& held) {
+    RecordState state = RecordState::None;
+    GameRecord record;
+    if (report_if_failed(read_play_record(names.record, state, record), routine)) return false;
+    held = state == RecordState::Intact || state == RecordState::Damaged;
+    return true;
 }
 
 }  // namespace
 
 void record_game(const float& RCNO, const FaceTable& C, const float& CAT,
-                 const STOCKITEM& STOCKRECORD) {
-    if (recording_failed) return;
+                 const STOCKITEM& STOCKRECORD, RecordWrite write) {
+    if (recording_refused || (recording_failed && write == RecordWrite::AsItGoes)) return;
     GameRecord record;
     const int n = round_even(CAT);
     record.continued = RCNO != 0;
-    if (record.continued) {
-        record.position = round_even(RCNO);
-    } else {
-        // A new game: the position its first save will give it.
+    STOCKITEM item = STOCKRECORD;
+    record.position = round_even(RCNO);
+    const bool new_base = !writer().touched();
+    if (!record.continued || new_base) {
         const int count = saved_count("recording the game");
-        if (count < 0) {
+        if (count < 0 || (new_base && !base_at(record.continued ? record.position : count + 1,
+                                               count, "recording the game", game_base))) {
             recording_failed = true;
             return;
         }
-        record.position = count + 1;
+        if (!record.continued) {
+            // A new game: the position and number its first save will give it.
+            record.position = count + 1;
+            item.RECNO = static_cast<std::int16_t>(record.position);
+        }
     }
-    STOCKITEM item = STOCKRECORD;
-    item.RECNO = static_cast<std::int16_t>(record.position);
+    record.base = game_base;
     encode_summary(item, record.summary.data());
     encode_cube(C, n, record.cube.data());
     recording_failed = report_if_failed(writer().write(record), "recording the game");
@@ -114,38 +265,38 @@ void record_game(const float& RCNO, const FaceTable& C, const float& CAT,
 
 void forget_game_record() {
     recording_failed = false;
-    if (writer().written()) report_if_failed(writer().remove(), "recording the game");
+    if (writer().touched()) report_if_failed(writer().remove(), "recording the game");
+}
+
+void keep_earlier_game(bool try_save) {
+    const char* routine = "recording the game";
+    recording_failed = false;
+    recording_refused = false;
+    // Whatever lies there now is an earlier game's only copy, no longer the game in play's.
+    if (!report_if_failed(record_place(names.record, names.aside), routine)) {
+        writer().place_at(names.record);
+        bool held = false;
+        if (look_at_record(routine, held) &&
+            (!held || (try_save && bring_back(names, routine) != RecordOutcome::None)))
+            return;
+        if (look_at_record(routine, held) &&
+            (!held || set_aside(names, routine) != RecordOutcome::None))
+            return;
+    }
+    recording_refused = true;
+    show_centred_notice(line_with_names("This game is not recorded as it goes; ", names.record,
+                                        " holds an earlier one."));
 }
 
 RecordOutcome bring_back_game() {
-    RecordState state = RecordState::None;
-    GameRecord record;
-    if (report_if_failed(read_play_record(kPlayRecordFile, state, record), "start-up"))
+    if (report_if_failed(record_place(names.record, names.aside), "start-up"))
         return RecordOutcome::None;
-    if (state == RecordState::None) {
-        // An empty file, cut short before its first write landed: nothing was kept in it.
-        report_if_failed(writer().remove(), "start-up");
-        return RecordOutcome::None;
-    }
-    if (state == RecordState::Damaged) return set_aside();
-    STOCKITEM item = decode_summary(record.summary.data());
-    if (!game_intact(item, record.cube.data())) return set_aside();
-    float rcno = 0;
-    bool failed = false;
-    const bool fits = place_of(record, item, rcno, failed);
-    if (failed) return RecordOutcome::None;
-    if (!fits) return set_aside();
-    const int n = item.DVNO;
-    FaceTable faces;
-    faces.create(n);
-    decode_cube(record.cube.data(), n, faces);
-    // A cube solved before its completion was saved is saved as the completion saves it.
-    if (solved(faces, n)) set_field(item.RMKS, "Comp");
-    const float divisions = static_cast<float>(n);
-    // The record stays until its game is safely saved.
-    if (!KAKIDASI1(rcno, faces, divisions, item)) return RecordOutcome::None;
-    if (report_if_failed(writer().remove(), "start-up")) return RecordOutcome::None;
-    return RecordOutcome::BroughtBack;
+    writer().place_at(names.record);
+    const RecordOutcome outcome = bring_back(names, "start-up");
+    // A record that an older version kept in the working directory, whatever the pair.
+    if (names.record == kPlayRecordFile) return outcome;
+    const RecordOutcome older = bring_back({kPlayRecordFile, kPlayRecordAside}, "start-up");
+    return outcome == RecordOutcome::None ? older : outcome;
 }
 
 }  // namespace riddle

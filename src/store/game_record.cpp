@@ -9,17 +9,25 @@
 #include "store/checksum.h"
 #include "store/file_access.h"
 #include "store/file_handle.h"
+#include "store/pair_names.h"
 
 namespace riddle {
 
 namespace {
 
-constexpr char kMagic[8] = {'T', 'Q', 'P', 'L', 'A', 'Y', '0', '1'};
+constexpr char kMagic[8] = {'T', 'Q', 'P', 'L', 'A', 'Y', '0', '2'};
+// The first form: no base, the sum right after the cube records.
+constexpr char kFirstMagic[8] = {'T', 'Q', 'P', 'L', 'A', 'Y', '0', '1'};
 constexpr std::size_t kSequenceAt = 8;
 constexpr std::size_t kPositionAt = 16;
 constexpr std::size_t kSummaryAt = 20;
 constexpr std::size_t kCubeAt = kSummaryAt + kRecordSummaryBytes;
-constexpr std::size_t kSumAt = kCubeAt + kRecordCubeBytes;
+constexpr std::size_t kFirstSumAt = kCubeAt + kRecordCubeBytes;
+constexpr std::size_t kBaseAt = kFirstSumAt;
+constexpr std::size_t kBaseSummaryAt = kBaseAt + 4;
+constexpr std::size_t kBaseCubeSumAt = kBaseSummaryAt + kRecordSummaryBytes;
+constexpr std::size_t kSumAt = kBaseCubeSumAt + 4;
+static_assert(kSumAt + 4 == kRecordSlotBytes);
 // The top bit of the position field: a continued game.
 constexpr std::uint32_t kContinued = 0x80000000u;
 
@@ -33,6 +41,21 @@ std::uint64_t get_le(const std::uint8_t* in, std::size_t bytes) {
     return value;
 }
 
+// Opens the record's name without following a link. `link`: a link is under the name (nothing
+// opened); no game is ever kept behind one, so it is a stray.
+FileResult open_record(const std::string& path, system_files::OpenMode mode, File& file,
+                       bool& link) {
+    FileResult err = file.open_own(path, mode, true);
+    link = err && err->cause == ELOOP;
+    return link ? std::nullopt : err;
+}
+
+// Removes the name (a link itself, never what it points at), durably.
+FileResult remove_name(const std::string& path) {
+    if (FileResult err = remove_if_present(path)) return err;
+    return sync_directory(path);
+}
+
 }  // namespace
 
 std::array<std::uint8_t, kRecordSlotBytes> encode_record_slot(const GameRecord& record,
@@ -44,14 +67,30 @@ std::array<std::uint8_t, kRecordSlotBytes> encode_record_slot(const GameRecord& 
     put_le(slot.data() + kPositionAt, position | (record.continued ? kContinued : 0), 4);
     std::copy(record.summary.begin(), record.summary.end(), slot.begin() + kSummaryAt);
     std::copy(record.cube.begin(), record.cube.end(), slot.begin() + kCubeAt);
+    put_le(slot.data() + kBaseAt, record.base.entry ? 1 : 0, 4);
+    std::copy(record.base.summary.begin(), record.base.summary.end(),
+              slot.begin() + kBaseSummaryAt);
+    put_le(slot.data() + kBaseCubeSumAt, record.base.cube_crc, 4);
     put_le(slot.data() + kSumAt, crc32_add(0, slot.data(), kSumAt), 4);
     return slot;
 }
 
 bool decode_record_slot(const std::uint8_t* slot, std::size_t length, GameRecord& record,
                         std::uint64_t& sequence) {
-    if (length < kRecordSlotBytes || std::memcmp(slot, kMagic, sizeof kMagic) != 0) return false;
-    if (get_le(slot + kSumAt, 4) != crc32_add(0, slot, kSumAt)) return false;
+    if (length < sizeof kMagic) return false;
+    const bool first_form = std::memcmp(slot, kFirstMagic, sizeof kFirstMagic) == 0;
+    if (!first_form && std::memcmp(slot, kMagic, sizeof kMagic) != 0) return false;
+    const std::size_t sum_at = first_form ? kFirstSumAt : kSumAt;
+    if (length < sum_at + 4 || get_le(slot + sum_at, 4) != crc32_add(0, slot, sum_at)) return false;
+    record.base = RecordBase{};
+    if (!first_form) {
+        const std::uint64_t entry = get_le(slot + kBaseAt, 4);
+        if (entry > 1) return false;
+        record.base.known = true;
+        record.base.entry = entry == 1;
+        std::copy_n(slot + kBaseSummaryAt, kRecordSummaryBytes, record.base.summary.begin());
+        record.base.cube_crc = static_cast<std::uint32_t>(get_le(slot + kBaseCubeSumAt, 4));
+    }
     sequence = get_le(slot + kSequenceAt, 8);
     const auto position = static_cast<std::uint32_t>(get_le(slot + kPositionAt, 4));
     record.position = static_cast<std::int32_t>(position & ~kContinued);
@@ -77,37 +116,63 @@ RecordState pick_record(const Bytes& file, GameRecord& record, std::uint64_t& se
     return file.empty() ? RecordState::None : RecordState::Damaged;
 }
 
+FileResult record_place(std::string& record, std::string& aside) {
+    std::string target;
+    if (FileResult err = link_target(kSummaryFile, target)) return err;
+    record = pair_name(target, kSummaryFile, kPlayRecordFile, ".REC");
+    aside = pair_name(target, kSummaryFile, kPlayRecordAside, ".REC.BAD");
+    return std::nullopt;
+}
+
 FileResult RecordWriter::write(const GameRecord& record) {
+    touched_ = true;
     const std::uint64_t next = sequence_ + 1;
     const auto slot = encode_record_slot(record, next);
     // The first write of a game starts the file afresh and makes its name durable.
-    const bool fresh = sequence_ == 0;
+    bool fresh = sequence_ == 0;
     File file;
-    FileResult err =
-        file.open(path_, fresh ? system_files::OpenMode::Write : system_files::OpenMode::Update);
+    bool link = false;
+    FileResult err = open_record(
+        path_, fresh ? system_files::OpenMode::Write : system_files::OpenMode::Update, file, link);
+    if (!err && link) {
+        // A link put under the name is removed, and the record starts afresh in its place.
+        fresh = true;
+        err = remove_name(path_);
+        if (!err) err = open_record(path_, system_files::OpenMode::Write, file, link);
+        if (!err && link) err = file_failure(ELOOP, kPathFileAccessError, "opening", path_);
+    }
     if (!err) err = file.write_at((next % 2) * kRecordSlotSpacing, slot.data(), slot.size());
     if (!err) err = file.sync_data();
     if (!err) err = file.close();
     if (!err && fresh) err = sync_directory(path_);
-    // After a failure the next write starts the file afresh: this one may have left it torn.
-    sequence_ = err ? 0 : next;
+    // After a failure the next write takes the same slot again: this one may have left it torn,
+    // and the other slot keeps the newest record that landed.
+    if (!err) sequence_ = next;
     return err;
 }
 
 FileResult RecordWriter::remove() {
     sequence_ = 0;
+    touched_ = false;
     // No record, nothing to flush: a start without one makes no directory flush.
-    FileSum record;
-    if (FileResult err = file_sum(path_, record)) return err;
-    if (!record.present) return std::nullopt;
-    if (FileResult err = remove_if_present(path_)) return err;
-    return sync_directory(path_);
+    bool present = false;
+    {
+        File file;
+        bool link = false;
+        if (FileResult err = open_record(path_, system_files::OpenMode::Read, file, link))
+            return err;
+        present = file.is_open() || link;
+    }
+    if (!present) return std::nullopt;
+    return remove_name(path_);
 }
 
 FileResult read_play_record(const std::string& path, RecordState& state, GameRecord& record) {
     state = RecordState::None;
     File file;
-    if (FileResult err = file.open(path, system_files::OpenMode::Read, true)) return err;
+    bool link = false;
+    if (FileResult err = open_record(path, system_files::OpenMode::Read, file, link)) return err;
+    if (link) state = RecordState::Stray;
     if (!file.is_open()) return std::nullopt;
     std::uint64_t length = 0;
     if (FileResult err = file.length(length)) return err;
@@ -128,9 +193,12 @@ FileResult set_play_record_aside(const std::string& path, const std::string& asi
     for (int n = 1; n <= kNames; ++n) {
         moved_to = n == 1 ? aside : aside + std::to_string(n);
         File taken;
-        if (FileResult err = taken.open(moved_to, system_files::OpenMode::Read, true)) return err;
+        bool link = false;
+        if (FileResult err = open_record(moved_to, system_files::OpenMode::Read, taken, link))
+            return err;
         if (taken.is_open()) continue;
-        // Only this program, the owner of the saved games, makes these names.
+        // Only this program, the owner of the saved games, makes these names; a link under one
+        // is a stray, replaced itself by the rename, its target untouched.
         if (FileResult err = rename_if_present(path, moved_to)) return err;
         return sync_directory(moved_to);
     }

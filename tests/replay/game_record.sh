@@ -98,7 +98,7 @@ strace -f -o /dev/null -e trace=rename true 2>/dev/null || { echo "strace cannot
 
 (cd minute && strace -f -o ../minute.trace -e trace=pwrite64 "$replay" ../minute.script >/dev/null 2>&1) ||
   fail "the minute of play did not run"
-writes=$(grep -c 'TQPLAY01' minute.trace)
+writes=$(grep -c 'TQPLAY02' minute.trace)
 [ "$writes" -ge 55 ] || fail "$writes writes of the record in a minute of play: it was not kept"
 [ "$writes" -le 62 ] || fail "$writes writes of the record in a minute of play, more than one a second"
 echo "game_record: $writes writes of the record in a minute of turns 150 ms apart"

@@ -9,8 +9,9 @@
 #   their second rename (strace's fault injection), then a start in the other directory: it
 #   finishes the commit, and the files equal those of the run that was not killed. Killed at
 #   the second rename with the remaining stage then deleted: the start goes back to the pair of
-#   before. A start in the first directory afterwards brings back the continued game from its
-#   record there (the files equal the whole run's) and changes nothing after the clean-up.
+#   before, and brings back the continued game from its record, kept beside the pair (the
+#   files equal the whole run's); after the clean-up nothing is left to bring back. A start in
+#   the first directory afterwards changes nothing.
 # Exits 77 (skipped) for the kill part only when strace cannot trace here.
 set -uo pipefail
 . "$(dirname "$0")/ownership_lib.sh"
@@ -90,20 +91,21 @@ for script in clean continue; do
       [ -n "$stage" ] || fail "$script killed at rename 2: no stage left"
       rm shared/$stage
       expected=reference
+      # The game in play when the save was cut is brought back from its record, beside the
+      # pair: the files are then those of the whole save.
+      [ $script = continue ] && expected=whole
     fi
     ( cd two && "$replay" ../start.script >/dev/null && cmp -s first.png ../title.png ) ||
       fail "$script killed at rename $when: the start in the other directory failed"
     for file in TAVIQ1.DAT TAVIQ2.DAT; do
       cmp -s shared/$file $expected/$file || fail "$script killed at rename $when: $file is not that of $expected"
     done
-    # The game in play when the save was cut is brought back by the start in its own directory,
-    # from its record there: the files are then those of the whole save.
-    [ $script = continue ] && expected=whole
+    [ ! -e shared/TAVIQ.REC ] || fail "$script killed at rename $when: the record is left"
     ( cd one && "$replay" ../start.script >/dev/null ) || fail "$script killed at rename $when: the start in its own directory failed"
     for file in TAVIQ1.DAT TAVIQ2.DAT; do
       cmp -s shared/$file $expected/$file || fail "$script killed at rename $when: $file is not that of $expected"
     done
-    [ ! -e one/TAVIQ.REC ] || fail "$script killed at rename $when: the record is left"
+    [ ! -e one/TAVIQ.REC ] || fail "$script killed at rename $when: a record is left in the directory"
     leftovers=$(ls shared/TAVIQ.CMT one/TAVIQ.CMT shared/TAVIQ?.NEW shared/TAVIQ?.OLD shared/PLUVEK.TMP shared/QARNET.TMP 2>/dev/null)
     [ -z "$leftovers" ] || fail "$script killed at rename $when: left $leftovers"
   done

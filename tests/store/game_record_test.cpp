@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/checksum.h"
 #include "store/file_error.h"
 #include "store/game_record.h"
 #include "store/record_pacing.h"
@@ -22,6 +23,11 @@ GameRecord game(int position, bool continued, std::uint8_t fill) {
     record.continued = continued;
     record.summary.fill(fill);
     record.cube.fill(static_cast<std::uint8_t>(fill + 1));
+    // Records of the present form know the entry they were begun over: one for a continued game.
+    record.base.known = true;
+    record.base.entry = continued;
+    if (continued) record.base.summary.fill(static_cast<std::uint8_t>(fill + 2));
+    record.base.cube_crc = continued ? 0x89abcdefu + fill : 0;
     return record;
 }
 
@@ -58,6 +64,24 @@ TEST(GameRecordSlot, KeepsEveryFieldAndRefusesAnyChangedByte) {
     }
 }
 
+TEST(GameRecordSlot, ASlotOfTheFirstFormIsReadWithoutItsBase) {
+    // "TQPLAY01": the sum right after the cube records, no base.
+    GameRecord record = game(4, true, 'k');
+    std::array<std::uint8_t, kRecordSlotBytes> slot = encode_record_slot(record, 9);
+    slot[7] = '1';
+    const std::size_t sum_at = 20 + kRecordSummaryBytes + kRecordCubeBytes;
+    const std::uint32_t sum = crc32_add(0, slot.data(), sum_at);
+    for (std::size_t i = 0; i < 4; ++i)
+        slot[sum_at + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+    GameRecord back;
+    std::uint64_t sequence = 0;
+    ASSERT_TRUE(decode_record_slot(slot.data(), sum_at + 4, back, sequence));
+    EXPECT_EQ(sequence, 9u);
+    EXPECT_FALSE(back.base.known);
+    record.base = RecordBase{};
+    EXPECT_EQ(back, record);
+}
+
 class GameRecordFile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -90,10 +114,10 @@ TEST_F(GameRecordFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
         EXPECT_EQ(found, game(i, false, static_cast<std::uint8_t>('a' + i)));
         EXPECT_EQ(std::filesystem::file_size(path_), kRecordFileBytes);
     }
-    EXPECT_TRUE(writer.written());
+    EXPECT_TRUE(writer.touched());
     ASSERT_FALSE(writer.remove());
     EXPECT_FALSE(std::filesystem::exists(path_));
-    EXPECT_FALSE(writer.written());
+    EXPECT_FALSE(writer.touched());
     // The next game starts the file afresh: nothing of the last one is left in it.
     ASSERT_FALSE(writer.write(game(7, true, 'q')));
     const auto bytes = file_bytes(path_);
@@ -146,6 +170,52 @@ TEST_F(GameRecordFile, SetAsideTakesTheFirstFreeNameAndReplacesNothing) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{aside, aside + "2", aside + "3"}));
 }
+
+#ifndef _WIN32
+// A link under the record's name or a set-aside name is never followed: the link goes or is
+// replaced itself, and what it points at is neither created nor changed.
+TEST_F(GameRecordFile, ALinkUnderARecordNameIsAStrayAndItsTargetIsUntouched) {
+    const std::filesystem::path outside = dir_ / "outside";
+    const std::filesystem::path kept = dir_ / "kept";
+    put_file(kept.string(), Bytes{'k', 'e', 'p', 't'});
+    for (const std::filesystem::path& target : {outside, kept}) {
+        std::filesystem::remove(path_);
+        // Planted before the first write, and between two writes of a game.
+        for (int writes_before : {0, 1}) {
+            RecordWriter writer(path_);
+            for (int i = 0; i < writes_before; ++i) ASSERT_FALSE(writer.write(game(2, false, 'a')));
+            std::filesystem::remove(path_);
+            std::filesystem::create_symlink(target, path_);
+            GameRecord found;
+            EXPECT_EQ(read(found), RecordState::Stray);
+            ASSERT_FALSE(writer.write(game(3, true, 'b')));
+            EXPECT_FALSE(std::filesystem::is_symlink(path_));
+            EXPECT_EQ(read(found), RecordState::Intact);
+            EXPECT_EQ(found, game(3, true, 'b'));
+            std::filesystem::remove(path_);
+            std::filesystem::create_symlink(target, path_);
+            ASSERT_FALSE(writer.remove());
+            EXPECT_FALSE(std::filesystem::is_symlink(path_));
+        }
+        // A link under the set-aside name is replaced by the record, not written through.
+        const std::string aside = (dir_ / kPlayRecordAside).string();
+        std::filesystem::create_symlink(target, aside);
+        RecordWriter writer(path_);
+        ASSERT_FALSE(writer.write(game(4, false, 'c')));
+        std::string moved_to;
+        ASSERT_FALSE(set_play_record_aside(path_, aside, moved_to));
+        EXPECT_EQ(moved_to, aside);
+        EXPECT_FALSE(std::filesystem::is_symlink(aside));
+        GameRecord found;
+        RecordState state = RecordState::None;
+        ASSERT_FALSE(read_play_record(aside, state, found));
+        EXPECT_EQ(found, game(4, false, 'c'));
+        std::filesystem::remove(aside);
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(file_bytes(kept.string()), (Bytes{'k', 'e', 'p', 't'}));
+}
+#endif
 
 // When the writes fall due, against a clock of milliseconds.
 TEST(RecordPacing, AtMostOneWriteASecondAndNoChangeWaitsLonger) {
