@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Polite, SignalTest, testing::Values(SIGTERM, SIGHUP, SI
 // at the flush of the cube's new file (3 s, far longer than sending the signals takes) once the
 // first SIGTERM has started it; ten more land there, 2 ms apart, before the flush goes on.
 TEST_F(SavesTest, FurtherSignalsDuringTheSaveDoNotCutItShort) {
-    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    // LeakSanitizer cannot check a program that is traced when it ends.
+    ASSERT_NO_FATAL_FAILURE(play_scored_game({"ASAN_OPTIONS=detect_leaks=0"}));
     const std::filesystem::path log = temp_.path() / "strace.log";
     const std::filesystem::path held = std::filesystem::weakly_canonical(game_dir()) / kCubeStage;
     Child tracer({"strace", "-qq", "-f", "-p", std::to_string(game_->pid()), "-o", log.string(),
