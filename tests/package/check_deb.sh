@@ -53,7 +53,7 @@ answer=$("${program[@]}" --version)
 [ "$answer" = "twisting-riddle $version" ] || fail "--version answered '$answer', the package is $version"
 # Bookworm's C start files carry no control-flow protection marks, so no program linked with
 # them has one (Debian's own neither); every other check must say yes.
-hardening-check --nocfprotection "$scratch/root/usr/games/twisting-riddle" >"$scratch/hardening" ||
+hardening-check --nocfprotection "$scratch/root/usr/games/twisting-riddle" >"$scratch/hardening" 2>&1 ||
   fail "hardening-check: $(cat "$scratch/hardening")"
 released=$(sed -n 's/^ *<release version="\([^"]*\)".*/\1/p' "${metainfo[0]}" | head -n 1)
 [ "$released" = "$version" ] || fail "the AppStream file's newest release is '$released', the package is $version"
