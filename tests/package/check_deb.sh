@@ -52,7 +52,8 @@ esac
 answer=$("${program[@]}" --version)
 [ "$answer" = "twisting-riddle $version" ] || fail "--version answered '$answer', the package is $version"
 # Bookworm's C start files carry no control-flow protection marks, so no program linked with
-# them has one (Debian's own neither); every other check must say yes.
+# them has one (Debian's own neither); no other check may say no (stack clash protection reads
+# "unknown" where no frame is large enough to need its probes).
 hardening-check --nocfprotection "$scratch/root/usr/games/twisting-riddle" >"$scratch/hardening" 2>&1 ||
   fail "hardening-check: $(cat "$scratch/hardening")"
 released=$(sed -n 's/^ *<release version="\([^"]*\)".*/\1/p' "${metainfo[0]}" | head -n 1)
