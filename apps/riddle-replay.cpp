@@ -2,7 +2,7 @@
 // riddle-replay [--colour-aid] SCRIPT: runs the game without a window in the working
 // directory, typing the keys of the script and printing what happens ("beep", "box ...",
 // "exit STATUS"). Snapshots show the colour-vision aid's palette with --colour-aid; the
-// player's settings file is never read or written.
+// player's settings file is never read or written. riddle-replay --version prints the version.
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -13,9 +13,13 @@
 #include "platform/headless/replay.h"
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "riddle-replay " RIDDLE_VERSION "\n" << std::flush;
+        return std::cout ? 0 : 1;
+    }
     const bool aid = argc == 3 && std::string_view(argv[1]) == "--colour-aid";
     if (argc != 2 && !aid) {
-        std::cerr << "usage: riddle-replay [--colour-aid] SCRIPT\n";
+        std::cerr << "usage: riddle-replay [--colour-aid] SCRIPT | riddle-replay --version\n";
         return 2;
     }
     const char* path = argv[argc - 1];

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # `cmake --install`: the game, its manual page, desktop entry, icons and AppStream metadata, in
-# the places desktops look; its copyright file and changelog in its doc directory. The files
-# made at build time come from data/.
+# the places desktops look; its copyright file, changelog and NEWS.md in its doc directory. The
+# files made at build time come from data/.
 include(GNUInstallDirs)
 if(NOT TARGET twisting-riddle OR NOT TARGET desktop_data)
   return()
@@ -17,4 +17,5 @@ install(DIRECTORY ${made}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hico
         FILES_MATCHING PATTERN "*.png")
 install(FILES ${made}/${RIDDLE_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${made}/copyright ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${made}/copyright ${made}/changelog.gz ${made}/NEWS.md.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

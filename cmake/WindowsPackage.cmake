@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # `cpack` in the Windows build: twisting-riddle-<version>-win64.zip (a folder with the program,
-# README.txt for players and LICENSE) and an installer made with NSIS, whose Start menu shortcut
-# starts the game with --desktop (saved games in %APPDATA%\twisting-riddle\) and whose uninstaller
-# removes only what it installed, never the saved games. scripts/package windows runs it.
+# README.txt for players, LICENSE and NEWS.md) and an installer made with NSIS, whose Start menu
+# shortcut starts the game with --desktop (saved games in %APPDATA%\twisting-riddle\) and whose
+# uninstaller removes only what it installed, never the saved games. scripts/package windows
+# runs it.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 configure_file(cmake/windows/README.txt.in ${PROJECT_BINARY_DIR}/windows/README.txt @ONLY
   NEWLINE_STYLE CRLF)
 install(TARGETS twisting-riddle RUNTIME DESTINATION .)
 install(FILES ${PROJECT_BINARY_DIR}/windows/README.txt ${PROJECT_SOURCE_DIR}/LICENSE
-  DESTINATION .)
+  ${PROJECT_SOURCE_DIR}/NEWS.md DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME twisting-riddle)

@@ -136,7 +136,8 @@ void SYOKIGAMEN() {
     }
     set_view(0, 0, 639, 399);
 
-    print_at(21, 60, "Ver." RIDDLE_VERSION, 3);
+    // The edition the title names, part of its picture: not the release's number.
+    print_at(21, 60, "Ver.2.2", 3);
     print_at(23, 20, "3 Geometric Twisting Riddle (PIECES)", 6);
     set_color(7);
     timed_pause(8);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -121,13 +122,28 @@ pid_t Child::started_thread(std::size_t n) const {
     return n >= 1 && n <= ids.size() ? ids[n - 1] : 0;
 }
 
-long long Child::voluntary_switches_of(pid_t thread) const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(thread) +
+namespace {
+
+// The number a field ("Name:") of a thread's /proc status gives, or 0.
+long long status_field(pid_t pid, pid_t thread, std::string_view field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/task/" + std::to_string(thread) +
                          "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("voluntary_ctxt_switches:"))
-            return std::stoll(line.substr(line.find(':') + 1));
+        if (line.starts_with(field)) return std::stoll(line.substr(field.size()));
     return 0;
+}
+
+}  // namespace
+
+long long Child::voluntary_switches_of(pid_t thread) const {
+    return status_field(pid_, thread, "voluntary_ctxt_switches:");
+}
+
+bool Child::traced_by(pid_t tracer) const {
+    const std::vector<pid_t> ids = threads_of(pid_);
+    return !ids.empty() && std::all_of(ids.begin(), ids.end(), [&](pid_t id) {
+        return status_field(pid_, id, "TracerPid:") == tracer;
+    });
 }
 
 long long Child::voluntary_switches(pid_t left_out) const {

@@ -55,6 +55,8 @@ class Child {
     long long voluntary_switches(pid_t left_out = 0) const;
     // Voluntary context switches of one thread of the child so far.
     long long voluntary_switches_of(pid_t thread) const;
+    // Whether every thread of the child is traced (ptrace) by the process `tracer`.
+    bool traced_by(pid_t tracer) const;
     // The n-th thread (1: the first) the child started after its main thread, as far as thread
     // ids tell, or 0 when there is none.
     pid_t started_thread(std::size_t n) const;

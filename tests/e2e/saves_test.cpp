@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 
 constexpr char kSummaryFile[] = "TAVIQ1.DAT";
 constexpr char kCubeFile[] = "TAVIQ2.DAT";
+// The cube file's new bytes, written and flushed before the pair is replaced.
+constexpr char kCubeStage[] = "TAVIQ2.NEW";
 // START (MM-DD-YYYY) and TIME (HH:MM:SS) of the 58-byte summary record depend on the clock.
 constexpr std::size_t kStartOffset = 36;
 constexpr std::size_t kClockFieldsLength = 18;
@@ -133,21 +135,40 @@ INSTANTIATE_TEST_SUITE_P(Polite, SignalTest, testing::Values(SIGTERM, SIGHUP, SI
                              return std::string(sigabbrev_np(info.param));
                          });
 
-// Signals that keep coming, every 2 ms from the first until the program has ended, land while
-// the game saves: the save is not cut short.
+// Signals that keep coming while the game saves do not cut the save short. strace holds the save
+// at the flush of the cube's new file (3 s, far longer than sending the signals takes) once the
+// first SIGTERM has started it; ten more land there, 2 ms apart, before the flush goes on.
 TEST_F(SavesTest, FurtherSignalsDuringTheSaveDoNotCutItShort) {
-    ASSERT_NO_FATAL_FAILURE(play_scored_game());
-    int sent = 0;
-    std::optional<int> status;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!status && std::chrono::steady_clock::now() < deadline) {
+    // LeakSanitizer cannot check a program that is traced when it ends.
+    ASSERT_NO_FATAL_FAILURE(play_scored_game({"ASAN_OPTIONS=detect_leaks=0"}));
+    const std::filesystem::path log = temp_.path() / "strace.log";
+    const std::filesystem::path held = std::filesystem::weakly_canonical(game_dir()) / kCubeStage;
+    Child tracer({"strace", "-qq", "-f", "-p", std::to_string(game_->pid()), "-o", log.string(),
+                  "-e", "signal=none", "-e", "trace=fsync,fdatasync", "-P", held.string(), "-e",
+                  "inject=fsync,fdatasync:delay_enter=3000000:when=1"},
+                 temp_.path(), environment_with({}), temp_.path() / "strace.out",
+                 temp_.path() / "strace.err");
+    const auto deadline = std::chrono::steady_clock::now() + kScreenTimeout;
+    while (!game_->traced_by(tracer.pid()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(game_->traced_by(tracer.pid()))
+        << "strace did not attach: " << read_file(temp_.path() / "strace.err");
+
+    ASSERT_EQ(::kill(game_->pid(), SIGTERM), 0);
+    const auto flushing = [&] { return read_file(log).find("sync(") != std::string::npos; };
+    while (!flushing() && game_->running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(flushing()) << "the save never flushed " << held;
+    for (int sent = 0; sent < 10; ++sent) {
         ASSERT_EQ(::kill(game_->pid(), SIGTERM), 0);
-        ++sent;
-        status = wait_for_exit(2ms);
+        std::this_thread::sleep_for(2ms);
     }
-    std::cout << "SIGTERMs sent before the program ended: " << sent << "\n";
-    EXPECT_GT(sent, 1);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_file(log).find("DELAYED"), std::string::npos)
+        << "the flush ended before the signals were sent:\n"
+        << read_file(log);
+    EXPECT_EQ(wait_for_exit(30s), 0);
+    EXPECT_EQ(tracer.wait(10s), 0);
+    EXPECT_NE(read_file(log).find("DELAYED"), std::string::npos) << "strace held no flush";
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
 }
 

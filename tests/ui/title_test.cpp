@@ -112,8 +112,7 @@ TEST_F(TitleTest, EditionWordVersionAndTitleText) {
     EXPECT_GT(word, 400);
     EXPECT_LT(word, 1000);
     restore_screen(picture);
-    const std::string version = "Ver." RIDDLE_VERSION;
-    EXPECT_EQ(text_at(21, 60, static_cast<int>(version.size()), 3), version);
+    EXPECT_EQ(text_at(21, 60, 7, 3), "Ver.2.2");
     EXPECT_EQ(text_at(23, 20, 36, 6), "3 Geometric Twisting Riddle (PIECES)");
 }
 
