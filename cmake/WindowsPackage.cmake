@@ -13,7 +13,7 @@ install(FILES ${PROJECT_BINARY_DIR}/windows/README.txt ${PROJECT_SOURCE_DIR}/LIC
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME twisting-riddle)
-set(CPACK_PACKAGE_VENDOR "The twisting-riddle developers")
+set(CPACK_PACKAGE_VENDOR "The twisting-riddle authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME twisting-riddle-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
