@@ -19,10 +19,19 @@ File::~File() {
 }
 
 FileResult File::open(const std::string& name, system_files::OpenMode mode, bool missing_ok) {
+    return open_as(name, mode, system_files::Links::Follow, missing_ok);
+}
+
+FileResult File::open_own(const std::string& name, system_files::OpenMode mode, bool missing_ok) {
+    return open_as(name, mode, system_files::Links::Refuse, missing_ok);
+}
+
+FileResult File::open_as(const std::string& name, system_files::OpenMode mode,
+                         system_files::Links links, bool missing_ok) {
     if (is_open()) system_files::close(release());
     name_ = name;
     int err = injected_fault(FileStep::Open, name);
-    if (err == 0) err = system_files::open(name, mode, handle_);
+    if (err == 0) err = system_files::open(name, mode, links, handle_);
     if (err == 0 || (err == ENOENT && missing_ok)) return std::nullopt;
     return file_failure(err, kPathFileAccessError, "opening", name);
 }

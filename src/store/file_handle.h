@@ -29,6 +29,10 @@ class File {
     // Opens `name` (only a regular file). A missing file opened without creating it is no
     // failure with `missing_ok`: the File stays closed (is_open() false).
     FileResult open(const std::string& name, system_files::OpenMode mode, bool missing_ok = false);
+    // The same for a name the game gives its own files: a link under it is never followed but
+    // refused (ELOOP, "opening NAME"), whether the file is created or not.
+    FileResult open_own(const std::string& name, system_files::OpenMode mode,
+                        bool missing_ok = false);
     bool is_open() const { return handle_ != system_files::kNoHandle; }
     system_files::Handle handle() const { return handle_; }
     const std::string& name() const { return name_; }
@@ -49,6 +53,9 @@ class File {
     system_files::Handle release() { return std::exchange(handle_, system_files::kNoHandle); }
 
   private:
+    FileResult open_as(const std::string& name, system_files::OpenMode mode,
+                       system_files::Links links, bool missing_ok);
+
     system_files::Handle handle_ = system_files::kNoHandle;
     std::string name_;
 };

@@ -42,13 +42,19 @@ int flushed(int result) {
 
 }  // namespace
 
-int open(const std::string& name, OpenMode mode, Handle& handle) {
+int open(const std::string& name, OpenMode mode, Links links, Handle& handle) {
     handle = kNoHandle;
     // A FIFO, device or socket of the name is refused before it is opened; O_NONBLOCK (which
     // regular files ignore) keeps the open from blocking should one take the name in between.
+    // O_NOFOLLOW refuses a link that takes the name in between too, with ELOOP.
+    const bool refuse = links == Links::Refuse;
     struct stat info {};
-    if (::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return EINVAL;
-    const int fd = ::open(name.c_str(), flags_of(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
+    if ((refuse ? ::lstat(name.c_str(), &info) : ::stat(name.c_str(), &info)) == 0) {
+        if (S_ISLNK(info.st_mode)) return ELOOP;
+        if (!S_ISREG(info.st_mode)) return EINVAL;
+    }
+    const int flags = flags_of(mode) | O_CLOEXEC | O_NONBLOCK | (refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(name.c_str(), flags, 0666);
     if (fd < 0) return errno;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);

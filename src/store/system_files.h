@@ -24,9 +24,17 @@ enum class OpenMode {
     Update,      // for reading and writing, created where missing, its bytes kept
 };
 
+// Whether opening a name goes on through a symbolic link (or, on Windows, any reparse point)
+// found under it. The files the game names itself are opened with `Refuse`: a link planted under
+// such a name is never followed to what it points at.
+enum class Links {
+    Follow,
+    Refuse,  // a link of the name is refused with ELOOP, created over or not
+};
+
 // Opens `name`; only a regular file (or a missing one, where `mode` creates it) is opened: a
 // directory, FIFO, device or socket of that name is refused with EINVAL.
-int open(const std::string& name, OpenMode mode, Handle& handle);
+int open(const std::string& name, OpenMode mode, Links links, Handle& handle);
 
 // 0 or the errno value of closing the file.
 int close(Handle handle);

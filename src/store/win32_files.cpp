@@ -89,10 +89,15 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN
 
 }  // namespace
 
-int open(const std::string& name, OpenMode mode, Handle& handle) {
+int open(const std::string& name, OpenMode mode, Links links, Handle& handle) {
     handle = kNoHandle;
     const std::wstring path = wide(name);
+    // The attributes are the name's own, a link's rather than its target's.
+    const bool refuse = links == Links::Refuse;
     const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (refuse && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return ELOOP;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return EINVAL;
     DWORD access = GENERIC_READ;
@@ -100,18 +105,26 @@ int open(const std::string& name, OpenMode mode, Handle& handle) {
     if (mode == OpenMode::ReadCreate) disposition = OPEN_ALWAYS;
     if (mode == OpenMode::Write) access = GENERIC_WRITE, disposition = CREATE_ALWAYS;
     if (mode == OpenMode::Update) access |= GENERIC_WRITE, disposition = OPEN_ALWAYS;
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | (refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     HANDLE file = INVALID_HANDLE_VALUE;
     // Others may read, replace or remove the file meanwhile, as on POSIX systems.
     if (!retried([&] {
             file = CreateFileW(path.c_str(), access,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                               disposition, flags, nullptr);
             return file != INVALID_HANDLE_VALUE;
         }))
         return last_errno();
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
         return EINVAL;
+    }
+    // A link that took the name after the check above is opened itself, not followed: refused.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (refuse && (!GetFileInformationByHandle(file, &info) ||
+                   (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)) {
+        CloseHandle(file);
+        return ELOOP;
     }
     handle = reinterpret_cast<Handle>(file);
     return 0;
