@@ -35,7 +35,7 @@ FileResult close_commit(const Commit& commit, const std::string& mark) {
 FileResult clear_second_name(const std::string& backup, const std::string& file,
                              std::vector<std::string>& kept) {
     FileSum old, current;
-    if (FileResult err = file_sum(backup, old)) return err;
+    if (FileResult err = own_file_sum(backup, old)) return err;
     if (!old.present) return std::nullopt;
     if (FileResult err = file_sum(file, current)) return err;
     if (old == current) return remove_if_present(backup);
@@ -44,7 +44,7 @@ FileResult clear_second_name(const std::string& backup, const std::string& file,
     for (int n = 1; n <= kMostKept; ++n) {
         const std::string name = backup + "." + std::to_string(n);
         FileSum taken;
-        if (FileResult err = file_sum(name, taken)) return err;
+        if (FileResult err = own_file_sum(name, taken)) return err;
         if (taken.present) continue;
         FileResult err = rename_if_present(backup, name);
         if (!err) err = sync_directory(name);

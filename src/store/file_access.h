@@ -15,13 +15,19 @@
 
 namespace riddle {
 
-// Removes the file; a file that is not there is no failure.
+// Removes the file; a file that is not there is no failure, whatever the system gives for
+// removing it (a read-only file system refuses even a missing name).
 FileResult remove_if_present(const std::string& name);
 
-// Writes `bytes` to `stage` (created or emptied first) and, with a `tail`, what `file` holds
-// there, without filling its holes (the stage ends where the copied bytes end); then flushes
-// `stage`. Where `file` exists the stage takes its permissions, and a read-only `file` is
-// refused with nothing written.
+// Removes `name` where it is a symbolic link. Under a name the game gives its own files (a
+// stage, a second name, a mark) a link is none of the game's but a stray: the link goes, never
+// what it points at, and the name is free.
+FileResult remove_stray_link(const std::string& name);
+
+// Writes `bytes` to `stage` (created or emptied first, a stray link under its name removed,
+// never followed) and, with a `tail`, what `file` holds there, without filling its holes (the
+// stage ends where the copied bytes end); then flushes `stage`. Where `file` exists the stage
+// takes its permissions, and a read-only `file` is refused with nothing written.
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
                        std::optional<TailCopy> tail);
 
@@ -42,6 +48,15 @@ struct FileSum {
 
 // Sums the file; a missing one is no failure (sum.present false).
 FileResult file_sum(const std::string& name, FileSum& sum);
+
+// The same for a name the game gives its own files: a stray link under it is removed first
+// (remove_stray_link), and the file is opened without following one.
+FileResult own_file_sum(const std::string& name, FileSum& sum);
+
+// The size of such a file (0 where it is missing) and, where it holds at most `longest` bytes,
+// all of them in `bytes` (else `bytes` is empty), a stray link removed first.
+FileResult read_own_file(const std::string& name, std::uint64_t longest, Bytes& bytes,
+                         std::uint64_t& size);
 
 // Gives the file `existing` the second name `name` (a hard link), which must be free. Where the
 // file system has no hard links, nothing is made and that is no failure.

@@ -117,6 +117,14 @@ int remove(const std::string& name) {
     return ::unlink(name.c_str()) == 0 ? 0 : errno;
 }
 
+int entry_of(const std::string& name, Entry& entry) {
+    struct stat info {};
+    entry = Entry::Missing;
+    if (::lstat(name.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+    entry = S_ISLNK(info.st_mode) ? Entry::Link : Entry::Other;
+    return 0;
+}
+
 int link(const std::string& existing, const std::string& name) {
     if (::link(existing.c_str(), name.c_str()) == 0) return 0;
     const int err = errno;

@@ -38,9 +38,9 @@ FileResult recover(const Commit& commit, const std::string& mark, Recovery& foun
                    std::vector<std::string>& kept) {
     std::array<FileSum, 2> stages, files, backups;
     for (std::size_t i = 0; i < commit.size(); ++i) {
-        if (FileResult err = file_sum(commit[i].stage_path, stages[i])) return err;
+        if (FileResult err = own_file_sum(commit[i].stage_path, stages[i])) return err;
         if (FileResult err = file_sum(commit[i].file_path, files[i])) return err;
-        if (FileResult err = file_sum(commit[i].backup_path, backups[i])) return err;
+        if (FileResult err = own_file_sum(commit[i].backup_path, backups[i])) return err;
     }
     bool forward = true;
     bool back = true;
@@ -93,15 +93,12 @@ bool ours(const Commit& commit) {
 FileResult settle_mark(const std::string& mark, bool older, Recovery& found,
                        std::vector<std::string>& kept) {
     found = Recovery::Clean;
-    std::uint64_t size = 0;
-    if (FileResult err = file_size(mark, size, false)) return err;
-    if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
     // A mark names two renames and two paths; anything longer is not one.
     constexpr std::uint64_t kLongestMark = std::uint64_t{1} << 16;
     Bytes text;
-    if (size <= kLongestMark) {
-        if (FileResult err = read_range(mark, 0, size, text, false)) return err;
-    }
+    std::uint64_t size = 0;
+    if (FileResult err = read_own_file(mark, kLongestMark, text, size)) return err;
+    if (size == 0) return std::nullopt;  // no mark, or one cut short before its first byte
     Commit commit;
     bool named = false;
     if (FileResult err = read_mark(text, commit, named)) return err;
@@ -117,8 +114,9 @@ FileResult settle_mark(const std::string& mark, bool older, Recovery& found,
 // The mark of the working directory, or the pair's own mark, when it is empty: a mark cut short
 // before its first byte holds nothing of anyone's.
 FileResult remove_if_empty(const std::string& mark) {
+    Bytes text;
     std::uint64_t size = 0;
-    if (FileResult err = file_size(mark, size, false)) return err;
+    if (FileResult err = read_own_file(mark, 0, text, size)) return err;
     if (size != 0) return std::nullopt;
     return remove_if_present(mark);
 }

@@ -68,8 +68,13 @@ int next_data(Handle handle, std::uint64_t at, std::uint64_t size, std::uint64_t
 // Renames `from` over `to` as one step (ENOENT: `from` is missing).
 int rename(const std::string& from, const std::string& to);
 
-// Removes the file (ENOENT: it is not there).
+// Removes the file (ENOENT: it is not there). A symbolic link is removed itself.
 int remove(const std::string& name);
+
+// What the directory holds under `name`, a link not followed (on Windows any reparse point
+// counts as a link).
+enum class Entry { Missing, Link, Other };
+int entry_of(const std::string& name, Entry& entry);
 
 // Gives the file `existing` the second name `name`. Where the file system has no hard links
 // (or no more for this file, or none across the two names' places), nothing is made and that

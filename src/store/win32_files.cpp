@@ -28,6 +28,8 @@ int errno_of(DWORD error) {
         case ERROR_HANDLE_DISK_FULL:
         case kDiskQuotaExceeded:
             return ENOSPC;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
@@ -195,6 +197,17 @@ int rename(const std::string& from, const std::string& to) {
 
 int remove(const std::string& name) {
     return retried([&] { return DeleteFileW(wide(name).c_str()) != 0; }, true) ? 0 : last_errno();
+}
+
+int entry_of(const std::string& name, Entry& entry) {
+    entry = Entry::Missing;
+    const DWORD attributes = GetFileAttributesW(wide(name).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const int err = last_errno();
+        return err == ENOENT ? 0 : err;
+    }
+    entry = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Entry::Link : Entry::Other;
+    return 0;
 }
 
 int link(const std::string& existing, const std::string& name) {
