@@ -12,6 +12,7 @@
 
 #include "store/file_error.h"
 #include "store/saved_pair.h"
+#include "store/system_files.h"
 
 namespace riddle {
 
@@ -30,6 +31,12 @@ FileResult remove_stray_link(const std::string& name);
 // takes its permissions, and a read-only `file` is refused with nothing written.
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
                        std::optional<TailCopy> tail);
+
+// What the directory holds under `name`, a link not followed.
+FileResult look_up(const std::string& name, system_files::Entry& entry);
+
+// The names the directory holds.
+FileResult list_names(const std::string& directory, std::vector<std::string>& names);
 
 // Renames `from` over `to`, replacing it as one step; a missing `from` is no failure (it has
 // been renamed already).

@@ -90,8 +90,7 @@ FileResult remove_if_present(const std::string& name) {
 
 FileResult remove_stray_link(const std::string& name) {
     system_files::Entry entry = system_files::Entry::Missing;
-    if (const int err = system_files::entry_of(name, entry))
-        return file_failure(err, kPathFileAccessError, "opening", name);
+    if (FileResult err = look_up(name, entry)) return err;
     return entry == system_files::Entry::Link ? remove_if_present(name) : std::nullopt;
 }
 

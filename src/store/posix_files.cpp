@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The file calls of POSIX systems (Linux, and the web page's file system), one each.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +130,21 @@ int link(const std::string& existing, const std::string& name) {
     if (::link(existing.c_str(), name.c_str()) == 0) return 0;
     const int err = errno;
     return err == EPERM || err == EOPNOTSUPP || err == EXDEV || err == EMLINK ? 0 : err;
+}
+
+int list_directory(const std::string& directory, std::vector<std::string>& names) {
+    names.clear();
+    DIR* const listing = ::opendir(directory.c_str());
+    if (listing == nullptr) return errno;
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+        errno = 0;
+    }
+    const int err = errno;
+    ::closedir(listing);
+    return err;
 }
 
 int sync_directory(const std::string& directory) {

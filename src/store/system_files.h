@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace riddle::system_files {
 
@@ -80,6 +81,9 @@ int entry_of(const std::string& name, Entry& entry);
 // (or no more for this file, or none across the two names' places), nothing is made and that
 // is no failure.
 int link(const std::string& existing, const std::string& name);
+
+// The names `directory` holds ("." and ".." left out), in no particular order.
+int list_directory(const std::string& directory, std::vector<std::string>& names);
 
 // Makes the entries of `directory` durable (where the system can: Windows writes renames
 // through instead).

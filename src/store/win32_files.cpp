@@ -55,6 +55,15 @@ std::wstring wide(const std::string& name) {
     return out;
 }
 
+std::string narrow(const std::wstring& name) {
+    const int length = static_cast<int>(name.size());
+    const int count =
+        WideCharToMultiByte(CP_UTF8, 0, name.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(count), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, name.data(), length, out.data(), count, nullptr, nullptr);
+    return out;
+}
+
 // Runs `step` (a system call that sets the last error when it fails) again while another
 // program holds the file for a moment (a virus scanner, the search indexer), for up to about a
 // second; returns whether it succeeded at last. Such a program shows as a sharing or lock
@@ -220,6 +229,21 @@ int link(const std::string& existing, const std::string& name) {
     return errno_of(error);
 }
 
+int list_directory(const std::string& directory, std::vector<std::string>& names) {
+    names.clear();
+    WIN32_FIND_DATAW found{};
+    HANDLE listing = FindFirstFileExW(wide(directory + "\\*").c_str(), FindExInfoBasic, &found,
+                                      FindExSearchNameMatch, nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE) return last_errno();
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(narrow(name));
+    } while (FindNextFileW(listing, &found));
+    const DWORD error = GetLastError();
+    FindClose(listing);
+    return error == ERROR_NO_MORE_FILES ? 0 : errno_of(error);
+}
+
 int sync_directory(const std::string&) {
     // Windows offers no flush of a directory. Nothing is flushed here: the renames rely on
     // MOVEFILE_WRITE_THROUGH, with which MoveFileExW returns once the rename is on the disk;
@@ -243,11 +267,7 @@ int full_path(const std::string& name, std::string& path) {
     const DWORD used = GetFullPathNameW(wide_name.c_str(), length, full.data(), nullptr);
     if (used == 0 || used >= length) return last_errno();
     full.resize(used);
-    const int count = WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), nullptr,
-                                          0, nullptr, nullptr);
-    path.assign(static_cast<std::size_t>(count), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), path.data(), count,
-                        nullptr, nullptr);
+    path = narrow(full);
     return 0;
 }
 
