@@ -195,7 +195,10 @@ int kept_of(const std::string& file, Keep& keep) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) return 0;
     keep.exists = true;
-    keep.read_only = (info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+    // A file on a read-only file system is not one made read-only: that is the system's refusal.
+    const bool writable = ::access(file.c_str(), W_OK) == 0;
+    if (!writable && errno == EROFS) return EROFS;
+    keep.read_only = (info.st_mode & 0222) == 0 || !writable;
     keep.mode = info.st_mode & 07777;
     return 0;
 }

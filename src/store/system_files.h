@@ -97,7 +97,8 @@ int resolve_links(const std::string& name, std::string& target);
 // directory (links followed) and its own name.
 int full_path(const std::string& name, std::string& path);
 
-// What a file's replacement keeps of it: its permissions or attributes.
+// What a file's replacement keeps of it: its permissions or attributes. EROFS where the file
+// lies on a read-only file system.
 struct Keep {
     bool exists = false;
     bool read_only = false;  // a replacement is refused
