@@ -82,7 +82,8 @@ FileResult full_path(const std::string& name, std::string& path);
 
 // Locks the directories of `lock_files` (a file in each) for this program, for the rest of its
 // life (the system releases the locks however the program ends), creating the files if needed.
-// A file that cannot be opened for writing is locked through a read-only open. The locks are
+// A file that cannot be opened for writing is locked through a read-only open; on a read-only
+// file system that has none, no lock is needed (no program can write there). The locks are
 // taken in one order fixed by the files' identities, whatever the order asked, so that two
 // programs asking for the same directories cannot wait on each other; names of one file are
 // locked once. The locks held are then exactly those asked for: a lock held and asked again

@@ -6,7 +6,8 @@
 #   a new game is saved with no box, the links are gone and their targets were never made.
 # - The folder on a read-only file system (a read-only bind mount, where this may mount), with
 #   the pair and TAVIQ.LCK a game left: the start shows no box; a new game is told once that
-#   the saved games cannot be written there, and nothing else is asked.
+#   the saved games cannot be written there, and nothing else is asked. Without TAVIQ.LCK the
+#   start needs none.
 # - A clean-up and a new game's save killed at their first rename (strace's fault injection),
 #   then the folder renamed: the start in it finishes the commit, the files equal those of the
 #   run that was not killed, and nothing of the commit is left.
@@ -20,6 +21,8 @@ new_game Bob 2 >bob.script
 new_game Dan 4 "answer yes" >dan.script
 write_clean_and_continue
 printf 'wait\n' >start.script
+# To the list of saved games and back: only a copy that owns them gets there.
+printf 'wait\nkey Down Enter\nwait\nkey Esc\nwait\n' >list.script
 
 mkdir reference
 ( cd reference && "$replay" ../ann.script >/dev/null && "$replay" ../bob.script >/dev/null ) ||
@@ -36,28 +39,38 @@ ln -s "$work/outside/old2" linked/TAVIQ2.OLD
 [ ! -e outside ] || fail "a link's target was made"
 [ ! -L linked/TAVIQ1.OLD ] && [ ! -L linked/TAVIQ2.OLD ] || fail "a stray link was left"
 
-# A read-only folder.
+# A read-only folder, with the lock file a game left and without.
+# read_only SCRIPT LOG: runs SCRIPT in `writable` mounted read-only; 2 where it cannot mount.
+read_only() {
+  mount --bind writable read_only 2>/dev/null || return 2
+  if ! mount -o remount,bind,ro read_only 2>/dev/null; then
+    umount read_only
+    return 2
+  fi
+  ( cd read_only && "$replay" ../$1 >../$2 )
+  local status=$?
+  umount read_only
+  return $status
+}
 cp -r reference writable
 mkdir read_only
-if mount --bind writable read_only 2>/dev/null; then
-  trap 'umount "$work/read_only" 2>/dev/null' EXIT
-  if mount -o remount,bind,ro read_only 2>/dev/null; then
-    ( cd read_only && "$replay" ../start.script >../read_only_start.log ) ||
-      fail "the read-only start failed"
+read_only start.script read_only_start.log
+case $? in
+  2) echo "stray_names: no read-only bind mount here; the read-only folder is left out" ;;
+  0)
     ! grep -q box read_only_start.log || fail "a box at the read-only start"
-    ( cd read_only && "$replay" ../dan.script >../read_only.log )
+    read_only dan.script read_only.log
     [ "$(grep -c box read_only.log)" = 1 ] || fail "read-only: not one box: $(grep box read_only.log)"
     grep -q "read-only file system, the saved games cannot be written here" read_only.log ||
       fail "read-only: the box does not say so: $(grep box read_only.log)"
     cmp -s reference/TAVIQ1.DAT writable/TAVIQ1.DAT || fail "read-only: the saved games changed"
-  else
-    echo "stray_names: no read-only remount here; the read-only folder is left out"
-  fi
-  umount read_only
-  trap - EXIT
-else
-  echo "stray_names: no bind mount here; the read-only folder is left out"
-fi
+    rm writable/TAVIQ.LCK
+    read_only list.script read_only_list.log ||
+      fail "read-only without a lock file: the list was not reached"
+    [ ! -s read_only_list.log ] || fail "read-only without a lock file: $(cat read_only_list.log)"
+    ;;
+  *) fail "the read-only start failed" ;;
+esac
 
 strace -f -o /dev/null -e trace=rename true 2>/dev/null || { echo "strace cannot trace here"; exit 77; }
 

@@ -91,6 +91,22 @@ TEST_F(StrayNamesTest, AReadOnlyFolderStartsWithoutABox) {
     EXPECT_TRUE(remove_if_present(kSummaryStage));
 }
 
+// A read-only file system that holds no lock file: none is needed, as no copy can write there.
+TEST_F(StrayNamesTest, AReadOnlyFolderWithoutALockFileNeedsNone) {
+    write_games(some_games(2));
+    set_fault_hook([](FileStep step, const std::string& name) {
+        return step == FileStep::Remove || (step == FileStep::Open && name.ends_with(kLockFile))
+                   ? EROFS
+                   : 0;
+    });
+    bool told = false;
+    at_pause([&] { told = true; });
+    EXPECT_TRUE(own_saved_games());
+    EXPECT_FALSE(told);
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_FALSE(fs::exists(kLockFile));
+}
+
 // The writes a read-only file system refuses are told once in a run, saying why; the others
 // still each get their box.
 TEST_F(StrayNamesTest, AReadOnlyFileSystemIsToldOnce) {
