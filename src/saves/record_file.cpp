@@ -37,8 +37,8 @@ bool report_if_failed(const FileResult& result, const std::string& routine) {
     if (!result) return false;
     // A read-only file system refuses every write alike: the player is told once, at the first
     // write refused, and from then on the game goes on as after Yes.
-    static bool read_only_told = false;
     if (result->cause == EROFS) {
+        static bool read_only_told = false;
         if (read_only_told) return true;
         read_only_told = true;
         report_failure(result->number,
