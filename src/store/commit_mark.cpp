@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/commit_mark.h"
 
-#include <algorithm>
 #include <charconv>
 #include <vector>
 
