@@ -2,7 +2,10 @@
 #include "store/commit_mark.h"
 
 #include <charconv>
+#include <string_view>
 #include <vector>
+
+#include "store/file_names.h"
 
 namespace riddle {
 
@@ -129,10 +132,22 @@ FileResult locate(const std::string& file, const std::string& stage, Rename& ren
 }
 
 std::string moved_path(const std::string& marked, const Commit& commit,
-                       const std::string& present) {
-    const std::string old_folder = beside(summary_rename(commit).marked, "");
-    if (marked.compare(0, old_folder.size(), old_folder) != 0) return marked;
-    return beside(present, marked.substr(old_folder.size()));
+                       const std::string& summary) {
+    // The two paths of the summary file end alike from a separator on: what comes before that
+    // in each is the folder that moved, as it was and as it is.
+    const std::string& before = summary_rename(commit).marked;
+    std::size_t old_end = before.size();
+    std::size_t new_end = summary.size();
+    while (old_end > 0 && new_end > 0 && before[old_end - 1] == summary[new_end - 1])
+        --old_end, --new_end;
+    const auto separator = [](char c) {
+        return std::string_view(system_files::kSeparators).find(c) != std::string_view::npos;
+    };
+    while (old_end < before.size() && !separator(before[old_end])) ++old_end, ++new_end;
+    if (marked.size() <= old_end || marked.compare(0, old_end, before, 0, old_end) != 0 ||
+        !separator(marked[old_end]))
+        return marked;
+    return summary.substr(0, new_end) + marked.substr(old_end);
 }
 
 bool names_this_pair(const Commit& commit) {
@@ -157,13 +172,15 @@ std::vector<std::string> others_files(const Commit& commit) {
 std::vector<std::string> marked_stages(const Bytes& mark, const std::string& mark_path) {
     Commit commit;
     if (!parse_mark(mark, commit)) return {};
+    // The mark lies beside the summary file it names.
+    const std::string summary = beside(mark_path, name_of(summary_rename(commit).marked));
     std::vector<std::string> stages;
     for (const Rename& rename : commit) {
         if (rename.marked.empty()) {
             stages.push_back(beside(mark_path, rename.stage));
             continue;
         }
-        const std::string file = moved_path(rename.marked, commit, mark_path);
+        const std::string file = moved_path(rename.marked, commit, summary);
         stages.push_back(pair_name(file, rename.file, rename.stage, stage_suffix(rename.stage)));
         // Where the folder has not moved as a whole, the file may still be where it was.
         if (file != rename.marked)

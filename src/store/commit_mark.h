@@ -43,11 +43,12 @@ FileResult locate(const std::string& file, const std::string& stage, Rename& ren
 Bytes mark_text(const Commit& commit);
 
 // Where the full path `marked`, named in the mark of `commit`, lies now that the summary file
-// of the mark, or the mark itself, is `present`: a path below the folder that held the marked
-// summary file lies at the same place below the folder of `present` (the folder may have been
-// moved or renamed since: a stick mounted elsewhere, a folder restored to another place);
-// another path is where it was.
-std::string moved_path(const std::string& marked, const Commit& commit, const std::string& present);
+// the mark names is at the full path `summary`. Where the two paths of the summary file differ,
+// a folder has been moved or renamed since (a stick mounted elsewhere, a folder restored to
+// another place): the two paths end alike from a separator on, and a path below that folder
+// as the mark names it lies at the same place below it as it is now. Any other path is where
+// it was.
+std::string moved_path(const std::string& marked, const Commit& commit, const std::string& summary);
 
 // Whether a located mark names this program's pair: each of its files, by its full path in the
 // mark or, the mark's folder having moved, by its place in that folder (moved_path). Two pairs

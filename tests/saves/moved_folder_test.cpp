@@ -91,15 +91,14 @@ TEST_F(MovedFolderTest, AChangeCutShortIsFinishedInTheFolderMovedSince) {
     check([] { write_games(some_games(3)); }, ".");
 }
 
-// The save files link into a folder beside the working folder, which moves with it.
+// The save files link into two folders beside the working folder, which move with it.
 TEST_F(MovedFolderTest, AChangeOfLinkedFilesIsFinishedInTheFoldersMovedSince) {
     if (!links_work()) GTEST_SKIP() << "no symbolic links here";
     check(
         [] {
-            fs::create_directories("saves");
-            fs::create_directories("real");
-            fs::create_symlink("../real/s.dat", "saves/" + kSummaryFile);
-            fs::create_symlink("../real/c.dat", "saves/" + kCubeFile);
+            for (const char* folder : {"saves", "summaries", "cubes"}) fs::create_directory(folder);
+            fs::create_symlink("../summaries/s.dat", "saves/" + kSummaryFile);
+            fs::create_symlink("../cubes/c.dat", "saves/" + kCubeFile);
             fs::current_path("saves");
             write_games(some_games(3));
             fs::current_path("..");
