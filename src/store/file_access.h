@@ -35,9 +35,6 @@ FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::
 // What the directory holds under `name`, a link not followed.
 FileResult look_up(const std::string& name, system_files::Entry& entry);
 
-// The names the directory holds.
-FileResult list_names(const std::string& directory, std::vector<std::string>& names);
-
 // Renames `from` over `to`, replacing it as one step; a missing `from` is no failure (it has
 // been renamed already).
 FileResult rename_if_present(const std::string& from, const std::string& to);

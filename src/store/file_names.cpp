@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Paths: a file's directory, a name beside a file, links followed, and what a directory holds.
+// Paths: a file's directory, a name beside a file, links followed, and what a name holds.
 #include "store/file_names.h"
 
 #include "platform/failure.h"
@@ -40,12 +40,6 @@ FileResult link_target(const std::string& name, std::string& target) {
 FileResult look_up(const std::string& name, system_files::Entry& entry) {
     if (const int err = system_files::entry_of(name, entry))
         return file_failure(err, kPathFileAccessError, "opening", name);
-    return std::nullopt;
-}
-
-FileResult list_names(const std::string& directory, std::vector<std::string>& names) {
-    if (const int err = system_files::list_directory(directory, names))
-        return file_failure(err, kPathFileAccessError, "reading the directory", directory);
     return std::nullopt;
 }
 

@@ -128,30 +128,32 @@ FileResult settle_mark(const std::string& mark, bool older, Recovery& found,
 }
 
 // Whether a mark in the folder of `stage` names it: the stage of a commit of another pair that
-// shares this pair's file, which that pair's start may still finish.
-FileResult named_by_a_mark(const std::string& stage, bool& named) {
-    named = false;
+// shares this pair's file, which that pair's start may still finish. Where that cannot be told
+// (a folder or a mark that cannot be read) the stage is kept too, which costs nothing: the next
+// save writes it afresh.
+bool named_by_a_mark(const std::string& stage) {
     std::string stage_path;
-    if (FileResult err = full_path(stage, stage_path)) return err;
     std::vector<std::string> names;
-    if (FileResult err = list_names(directory_of(stage), names)) return err;
+    if (full_path(stage, stage_path) ||
+        system_files::list_directory(directory_of(stage), names) != 0)
+        return true;
     constexpr std::string_view kMarkEnding = ".CMT";
     for (const std::string& name : names) {
-        if (!name.ends_with(kMarkEnding)) continue;
         // A link is no mark the game wrote.
         const std::string mark = beside(stage, name);
         system_files::Entry entry = system_files::Entry::Missing;
-        if (FileResult err = look_up(mark, entry)) return err;
-        if (entry != system_files::Entry::Other) continue;
+        if (!name.ends_with(kMarkEnding) || system_files::entry_of(mark, entry) != 0 ||
+            entry != system_files::Entry::Other)
+            continue;
         std::string mark_path;
         Bytes text;
         std::uint64_t size = 0;
-        if (FileResult err = read_own_file(mark, kLongestMark, text, size)) return err;
-        if (FileResult err = full_path(mark, mark_path)) return err;
+        if (read_own_file(mark, kLongestMark, text, size) || full_path(mark, mark_path))
+            return true;
         const std::vector<std::string> stages = marked_stages(text, mark_path);
-        named = named || std::find(stages.begin(), stages.end(), stage_path) != stages.end();
+        if (std::find(stages.begin(), stages.end(), stage_path) != stages.end()) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 // The mark of the working directory, or the pair's own mark, when it is empty: a mark cut short
@@ -183,9 +185,8 @@ FileResult remove_stale_stages() {
     for (const StagePlace& stage : stage_places()) {
         Rename place;
         if (FileResult err = locate(stage.file, stage.stage, place)) return err;
-        bool named = false;
-        if (FileResult err = named_by_a_mark(place.stage_path, named)) return err;
-        if (named) continue;
+        // Left, with the second name beside it, to the pair whose mark names it.
+        if (named_by_a_mark(place.stage_path)) continue;
         if (FileResult err = remove_if_present(place.stage_path)) return err;
         if (FileResult err = clear_second_name(place.backup_path, place.file_path, kept))
             return err;
