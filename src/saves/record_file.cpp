@@ -2,6 +2,7 @@
 #include "saves/record_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/failure.h"
 #include "saves/notice_line.h"
@@ -34,6 +35,17 @@ FileResult settle_saved_games() {
 
 bool report_if_failed(const FileResult& result, const std::string& routine) {
     if (!result) return false;
+    // A read-only file system refuses every write alike: the player is told once, at the first
+    // write refused, and from then on the game goes on as after Yes.
+    if (result->cause == EROFS) {
+        static bool read_only_told = false;
+        if (read_only_told) return true;
+        read_only_told = true;
+        report_failure(result->number,
+                       routine + " (" + result->where +
+                           ": read-only file system, the saved games cannot be written here)");
+        return true;
+    }
     report_failure(result->number, routine + " (" + result->where + ")");
     return true;
 }

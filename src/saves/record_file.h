@@ -26,7 +26,8 @@ Bytes overlay(const Bytes& old, std::uint64_t offset, const Bytes& bytes);
 FileResult settle_saved_games();
 
 // Hands a failure to the program-wide failure report, naming the routine; returns whether there
-// was one. Returns only when the player chose to continue.
+// was one. Returns only when the player chose to continue. A write refused by a read-only file
+// system is reported once, saying so; the later ones are not reported again.
 bool report_if_failed(const FileResult& result, const std::string& routine);
 
 }  // namespace riddle

@@ -2,7 +2,10 @@
 #include "store/commit_mark.h"
 
 #include <charconv>
+#include <string_view>
 #include <vector>
+
+#include "store/file_names.h"
 
 namespace riddle {
 
@@ -93,18 +96,98 @@ bool read_line(const std::string& line, Rename& rename) {
                                read_sum(parts[3], rename.new_sum) && rename.new_sum.present));
 }
 
+// The two renames of a mark as it stands, not yet located; false for anything else.
+bool parse_mark(const Bytes& mark, Commit& commit) {
+    const std::string text(mark.begin(), mark.end());
+    const std::size_t first_end = text.find('\n');
+    if (first_end == std::string::npos || text.back() != '\n' ||
+        text.find('\n', first_end + 1) != text.size() - 1)
+        return false;
+    return read_line(text.substr(0, first_end), commit[0]) &&
+           read_line(text.substr(first_end + 1, text.size() - first_end - 2), commit[1]) &&
+           commit[0].file != commit[1].file && commit[0].summed == commit[1].summed &&
+           commit[0].marked.empty() == commit[1].marked.empty();
+}
+
+const std::string& stage_suffix(const std::string& stage) {
+    static const std::string none;
+    for (const StagePlace& place : stage_places())
+        if (place.stage == stage) return place.suffix;
+    return none;
+}
+
+const Rename& summary_rename(const Commit& commit) {
+    return commit[0].file == kSummaryFile ? commit[0] : commit[1];
+}
+
 }  // namespace
 
 FileResult locate(const std::string& file, const std::string& stage, Rename& rename) {
     rename.file = file;
     rename.stage = stage;
     if (FileResult err = link_target(file, rename.file_path)) return err;
-    std::string suffix;
-    for (const StagePlace& place : stage_places())
-        if (place.stage == stage) suffix = place.suffix;
-    rename.stage_path = pair_name(rename.file_path, file, stage, suffix);
+    rename.stage_path = pair_name(rename.file_path, file, stage, stage_suffix(stage));
     rename.backup_path = pair_name(rename.file_path, file, backup_of(file), ".OLD");
     return full_path(rename.file_path, rename.path);
+}
+
+std::string moved_path(const std::string& marked, const Commit& commit,
+                       const std::string& summary) {
+    // The two paths of the summary file end alike from a separator on: what comes before that
+    // in each is the folder that moved, as it was and as it is.
+    const std::string& before = summary_rename(commit).marked;
+    std::size_t old_end = before.size();
+    std::size_t new_end = summary.size();
+    while (old_end > 0 && new_end > 0 && before[old_end - 1] == summary[new_end - 1])
+        --old_end, --new_end;
+    const auto separator = [](char c) {
+        return std::string_view(system_files::kSeparators).find(c) != std::string_view::npos;
+    };
+    while (old_end < before.size() && !separator(before[old_end])) ++old_end, ++new_end;
+    if (marked.size() <= old_end || marked.compare(0, old_end, before, 0, old_end) != 0 ||
+        !separator(marked[old_end]))
+        return marked;
+    return summary.substr(0, new_end) + marked.substr(old_end);
+}
+
+bool names_this_pair(const Commit& commit) {
+    return others_files(commit).empty();
+}
+
+std::vector<std::string> others_files(const Commit& commit) {
+    const std::string& present = summary_rename(commit).path;
+    std::vector<std::string> files;
+    for (const Rename& rename : commit) {
+        if (rename.marked.empty() || rename.marked == rename.path ||
+            moved_path(rename.marked, commit, present) == rename.path)
+            continue;
+        files.push_back(rename.marked);
+        files.push_back(
+            pair_name(rename.marked, rename.file, rename.stage, stage_suffix(rename.stage)));
+        files.push_back(pair_name(rename.marked, rename.file, backup_of(rename.file), ".OLD"));
+    }
+    return files;
+}
+
+std::vector<std::string> marked_stages(const Bytes& mark, const std::string& mark_path) {
+    Commit commit;
+    if (!parse_mark(mark, commit)) return {};
+    // The mark lies beside the summary file it names.
+    const std::string summary = beside(mark_path, name_of(summary_rename(commit).marked));
+    std::vector<std::string> stages;
+    for (const Rename& rename : commit) {
+        if (rename.marked.empty()) {
+            stages.push_back(beside(mark_path, rename.stage));
+            continue;
+        }
+        const std::string file = moved_path(rename.marked, commit, summary);
+        stages.push_back(pair_name(file, rename.file, rename.stage, stage_suffix(rename.stage)));
+        // Where the folder has not moved as a whole, the file may still be where it was.
+        if (file != rename.marked)
+            stages.push_back(
+                pair_name(rename.marked, rename.file, rename.stage, stage_suffix(rename.stage)));
+    }
+    return stages;
 }
 
 Bytes mark_text(const Commit& commit) {
@@ -116,19 +199,9 @@ Bytes mark_text(const Commit& commit) {
 }
 
 FileResult read_mark(const Bytes& mark, Commit& commit, bool& named) {
-    named = false;
-    const std::string text(mark.begin(), mark.end());
-    const std::size_t first_end = text.find('\n');
-    if (first_end == std::string::npos || text.back() != '\n' ||
-        text.find('\n', first_end + 1) != text.size() - 1)
-        return std::nullopt;
     Commit read;
-    if (!read_line(text.substr(0, first_end), read[0]) ||
-        !read_line(text.substr(first_end + 1, text.size() - first_end - 2), read[1]) ||
-        read[0].file == read[1].file || read[0].summed != read[1].summed ||
-        read[0].marked.empty() != read[1].marked.empty())
-        return std::nullopt;
-    named = true;
+    named = parse_mark(mark, read);
+    if (!named) return std::nullopt;
     for (std::size_t i = 0; i < commit.size(); ++i) {
         commit[i] = read[i];
         if (FileResult err = locate(read[i].file, read[i].stage, commit[i])) return err;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "store/file_access.h"
 #include "store/pair_names.h"
@@ -40,6 +41,29 @@ FileResult locate(const std::string& file, const std::string& stage, Rename& ren
 // NEW the size and CRC-32 of the file as "SIZE:CRC" in hexadecimal ("-" for no file), PATH the
 // file's full path to the end of the line ("%" and control characters as "%XX").
 Bytes mark_text(const Commit& commit);
+
+// Where the full path `marked`, named in the mark of `commit`, lies now that the summary file
+// the mark names is at the full path `summary`. Where the two paths of the summary file differ,
+// a folder has been moved or renamed since (a stick mounted elsewhere, a folder restored to
+// another place): the two paths end alike from a separator on, and a path below that folder
+// as the mark names it lies at the same place below it as it is now. Any other path is where
+// it was.
+std::string moved_path(const std::string& marked, const Commit& commit, const std::string& summary);
+
+// Whether a located mark names this program's pair: each of its files, by its full path in the
+// mark or, the mark's folder having moved, by its place in that folder (moved_path). Two pairs
+// whose real files share one folder stay apart by their full paths. A mark without paths names
+// the pair of its directory.
+bool names_this_pair(const Commit& commit);
+
+// Of each rename of a located mark that does not name this pair's file (names_this_pair): the
+// file, its stage and its second name, where the mark puts them.
+std::vector<std::string> others_files(const Commit& commit);
+
+// The stages the mark `mark`, found at the full path `mark_path`, may name, as full paths:
+// beside each file where the mark names it and where moved_path puts it. None for anything
+// that is not a mark.
+std::vector<std::string> marked_stages(const Bytes& mark, const std::string& mark_path);
 
 // The commit a mark names, located; `named` stays false for anything but the two renames of a
 // save or a clean-up (a mark cut short by the program's end, say). A mark of "STAGE FILE"

@@ -32,26 +32,30 @@ FileResult close_commit(const Commit& commit, const std::string& mark) {
     return remove_mark(mark);
 }
 
-FileResult clear_second_name(const std::string& backup, const std::string& file,
-                             std::vector<std::string>& kept) {
-    FileSum old, current;
-    if (FileResult err = file_sum(backup, old)) return err;
-    if (!old.present) return std::nullopt;
-    if (FileResult err = file_sum(file, current)) return err;
-    if (old == current) return remove_if_present(backup);
-    // Names are tried in order; a game kept this way is rare, and 99 of them is plenty.
+FileResult keep_aside(const std::string& file, std::vector<std::string>& kept) {
+    // Names are tried in order; a file kept this way is rare, and 99 of them is plenty.
     constexpr int kMostKept = 99;
     for (int n = 1; n <= kMostKept; ++n) {
-        const std::string name = backup + "." + std::to_string(n);
+        const std::string name = file + "." + std::to_string(n);
         FileSum taken;
-        if (FileResult err = file_sum(name, taken)) return err;
+        if (FileResult err = own_file_sum(name, taken)) return err;
         if (taken.present) continue;
-        FileResult err = rename_if_present(backup, name);
+        FileResult err = rename_if_present(file, name);
         if (!err) err = sync_directory(name);
         if (!err) kept.push_back(name);
         return err;
     }
-    return file_failure(EEXIST, kPathFileAccessError, "keeping", backup);
+    return file_failure(EEXIST, kPathFileAccessError, "keeping", file);
+}
+
+FileResult clear_second_name(const std::string& backup, const std::string& file,
+                             std::vector<std::string>& kept) {
+    FileSum old, current;
+    if (FileResult err = own_file_sum(backup, old)) return err;
+    if (!old.present) return std::nullopt;
+    if (FileResult err = file_sum(file, current)) return err;
+    if (old == current) return remove_if_present(backup);
+    return keep_aside(backup, kept);
 }
 
 FileResult finish(const Commit& commit, const std::string& mark) {

@@ -26,6 +26,10 @@ FileResult close_commit(const Commit& commit, const std::string& mark);
 // The renames of a commit whose mark has landed, then the mark's removal.
 FileResult finish(const Commit& commit, const std::string& mark);
 
+// Keeps `file` under the first free name of it followed by ".1", ".2" and so on, renamed
+// durably, and adds that name to `kept`: where no later change removes it.
+FileResult keep_aside(const std::string& file, std::vector<std::string>& kept);
+
 // Clears the second name `backup` of `file` for a new commit. One that holds the file's own
 // bytes (or nothing) is removed. One that holds other bytes is the old file of a pair found
 // damaged: it is kept, renamed durably to the first free name of `backup` followed by ".1",

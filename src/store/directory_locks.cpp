@@ -23,12 +23,16 @@ struct LockFile {
 };
 
 // Opens the lock file for writing, creating it, or else for reading only: the lock works
-// through either. A failure names the file in `where`.
+// through either. On a read-only file system that holds no lock file none is needed, as no
+// program can write there: the handle stays kNoHandle. A failure names the file in `where`.
 FileResult open_lock_file(const std::string& name, LockFile& lock) {
     lock.name = name;
     File file;
     if (FileResult err = file.open(name, system_files::OpenMode::Update)) {
         const int cause = err->cause;
+        system_files::Entry entry = system_files::Entry::Other;
+        if (cause == EROFS && !look_up(name, entry) && entry == system_files::Entry::Missing)
+            return std::nullopt;
         if ((cause != EACCES && cause != EPERM && cause != EROFS) ||
             file.open(name, system_files::OpenMode::Read))
             return FileError{kPathFileAccessError, name, cause};
@@ -59,6 +63,7 @@ FileResult lock_directories(const std::vector<std::string>& lock_files, bool& in
             close_new(wanted);
             return err;
         }
+        if (lock.handle == system_files::kNoHandle) continue;
         // A lock held already is kept through its own handle: a second one would conflict
         // with it.
         const auto same = [&](const LockFile& other) { return other.identity == lock.identity; };

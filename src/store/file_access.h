@@ -12,18 +12,28 @@
 
 #include "store/file_error.h"
 #include "store/saved_pair.h"
+#include "store/system_files.h"
 
 namespace riddle {
 
-// Removes the file; a file that is not there is no failure.
+// Removes the file; a file that is not there is no failure, whatever the system gives for
+// removing it (a read-only file system refuses even a missing name).
 FileResult remove_if_present(const std::string& name);
 
-// Writes `bytes` to `stage` (created or emptied first) and, with a `tail`, what `file` holds
-// there, without filling its holes (the stage ends where the copied bytes end); then flushes
-// `stage`. Where `file` exists the stage takes its permissions, and a read-only `file` is
-// refused with nothing written.
+// Removes `name` where it is a symbolic link. Under a name the game gives its own files (a
+// stage, a second name, a mark) a link is none of the game's but a stray: the link goes, never
+// what it points at, and the name is free.
+FileResult remove_stray_link(const std::string& name);
+
+// Writes `bytes` to `stage` (created or emptied first, a stray link under its name removed,
+// never followed) and, with a `tail`, what `file` holds there, without filling its holes (the
+// stage ends where the copied bytes end); then flushes `stage`. Where `file` exists the stage
+// takes its permissions, and a read-only `file` is refused with nothing written.
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
                        std::optional<TailCopy> tail);
+
+// What the directory holds under `name`, a link not followed.
+FileResult look_up(const std::string& name, system_files::Entry& entry);
 
 // Renames `from` over `to`, replacing it as one step; a missing `from` is no failure (it has
 // been renamed already).
@@ -43,6 +53,15 @@ struct FileSum {
 // Sums the file; a missing one is no failure (sum.present false).
 FileResult file_sum(const std::string& name, FileSum& sum);
 
+// The same for a name the game gives its own files: a stray link under it is removed first
+// (remove_stray_link), and the file is opened without following one.
+FileResult own_file_sum(const std::string& name, FileSum& sum);
+
+// The size of such a file (0 where it is missing) and, where it holds at most `longest` bytes,
+// all of them in `bytes` (else `bytes` is empty), a stray link removed first.
+FileResult read_own_file(const std::string& name, std::uint64_t longest, Bytes& bytes,
+                         std::uint64_t& size);
+
 // Gives the file `existing` the second name `name` (a hard link), which must be free. Where the
 // file system has no hard links, nothing is made and that is no failure.
 FileResult hard_link(const std::string& existing, const std::string& name);
@@ -60,7 +79,8 @@ FileResult full_path(const std::string& name, std::string& path);
 
 // Locks the directories of `lock_files` (a file in each) for this program, for the rest of its
 // life (the system releases the locks however the program ends), creating the files if needed.
-// A file that cannot be opened for writing is locked through a read-only open. The locks are
+// A file that cannot be opened for writing is locked through a read-only open; on a read-only
+// file system that has none, no lock is needed (no program can write there). The locks are
 // taken in one order fixed by the files' identities, whatever the order asked, so that two
 // programs asking for the same directories cannot wait on each other; names of one file are
 // locked once. The locks held are then exactly those asked for: a lock held and asked again

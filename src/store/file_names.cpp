@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Paths: a file's directory, a name beside a file, and links followed.
+// Paths: a file's directory, a name beside a file, links followed, and what a name holds.
 #include "store/file_names.h"
 
 #include "platform/failure.h"
@@ -33,6 +33,12 @@ std::string beside(const std::string& file, const std::string& name) {
 
 FileResult link_target(const std::string& name, std::string& target) {
     if (const int err = system_files::resolve_links(name, target))
+        return file_failure(err, kPathFileAccessError, "opening", name);
+    return std::nullopt;
+}
+
+FileResult look_up(const std::string& name, system_files::Entry& entry) {
+    if (const int err = system_files::entry_of(name, entry))
         return file_failure(err, kPathFileAccessError, "opening", name);
     return std::nullopt;
 }

@@ -20,29 +20,9 @@ FileResult open_for_reading(const std::string& name, bool create, File& file) {
     return file.open(name, create ? OpenMode::ReadCreate : OpenMode::Read, !create);
 }
 
-}  // namespace
-
-FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
-                      bool create) {
-    out.assign(length, 0);
-    File file;
-    if (FileResult err = open_for_reading(name, create, file)) return err;
-    if (!file.is_open()) return std::nullopt;
-    return file.read_at(offset, out);
-}
-
-FileResult file_size(const std::string& name, std::uint64_t& size, bool create) {
-    size = 0;
-    File file;
-    if (FileResult err = open_for_reading(name, create, file)) return err;
-    if (!file.is_open()) return std::nullopt;
-    return file.length(size);
-}
-
-FileResult file_sum(const std::string& name, FileSum& sum) {
+// Sums the open `file` (named `name`), or a missing one.
+FileResult sum_of(const File& file, const std::string& name, FileSum& sum) {
     sum = FileSum{};
-    File file;
-    if (FileResult err = open_for_reading(name, false, file)) return err;
     if (!file.is_open()) return std::nullopt;
     if (FileResult err = file.length(sum.size)) return err;
     sum.present = true;
@@ -65,6 +45,56 @@ FileResult file_sum(const std::string& name, FileSum& sum) {
     }
     sum.crc = crc32_add_zeros(sum.crc, sum.size - std::min(at, sum.size));
     return std::nullopt;
+}
+
+// Opens a file the game names itself for reading, a stray link under its name removed first.
+FileResult open_own_for_reading(const std::string& name, File& file) {
+    if (FileResult err = remove_stray_link(name)) return err;
+    return file.open_own(name, OpenMode::Read, true);
+}
+
+}  // namespace
+
+FileResult read_range(const std::string& name, std::uint64_t offset, std::size_t length, Bytes& out,
+                      bool create) {
+    out.assign(length, 0);
+    File file;
+    if (FileResult err = open_for_reading(name, create, file)) return err;
+    if (!file.is_open()) return std::nullopt;
+    return file.read_at(offset, out);
+}
+
+FileResult file_size(const std::string& name, std::uint64_t& size, bool create) {
+    size = 0;
+    File file;
+    if (FileResult err = open_for_reading(name, create, file)) return err;
+    if (!file.is_open()) return std::nullopt;
+    return file.length(size);
+}
+
+FileResult file_sum(const std::string& name, FileSum& sum) {
+    File file;
+    if (FileResult err = open_for_reading(name, false, file)) return err;
+    return sum_of(file, name, sum);
+}
+
+FileResult own_file_sum(const std::string& name, FileSum& sum) {
+    File file;
+    if (FileResult err = open_own_for_reading(name, file)) return err;
+    return sum_of(file, name, sum);
+}
+
+FileResult read_own_file(const std::string& name, std::uint64_t longest, Bytes& bytes,
+                         std::uint64_t& size) {
+    bytes.clear();
+    size = 0;
+    File file;
+    if (FileResult err = open_own_for_reading(name, file)) return err;
+    if (!file.is_open()) return std::nullopt;
+    if (FileResult err = file.length(size)) return err;
+    if (size > longest) return std::nullopt;
+    bytes.assign(static_cast<std::size_t>(size), 0);
+    return file.read_at(0, bytes);
 }
 
 }  // namespace riddle

@@ -50,6 +50,7 @@ FileResult copy_tail(const File& stage, const std::string& source, const TailCop
 
 FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::string& file,
                        std::optional<TailCopy> tail) {
+    if (FileResult err = remove_stray_link(stage)) return err;
     // The new file keeps the old one's permissions; a file made read-only is not replaced.
     system_files::Keep keep;
     if (const int err = system_files::kept_of(file, keep))
@@ -57,7 +58,7 @@ FileResult write_stage(const std::string& stage, const Bytes& bytes, const std::
     if (keep.read_only)
         return file_failure(EACCES, kPathFileAccessError, "replacing the read-only file", file);
     File out;
-    if (FileResult err = out.open(stage, OpenMode::Write)) return err;
+    if (FileResult err = out.open_own(stage, OpenMode::Write)) return err;
     if (const int err = system_files::give_kept(out.handle(), keep))
         return file_failure(err, kPathFileAccessError, "opening", stage);
     if (FileResult err = out.write_at(0, bytes.data(), bytes.size())) return err;
@@ -79,8 +80,18 @@ FileResult rename_if_present(const std::string& from, const std::string& to) {
 FileResult remove_if_present(const std::string& name) {
     int err = injected_fault(FileStep::Remove, name);
     if (err == 0) err = system_files::remove(name);
-    if (err != 0 && err != ENOENT) return file_failure(err, kPathFileAccessError, "removing", name);
-    return std::nullopt;
+    if (err == 0 || err == ENOENT) return std::nullopt;
+    // A read-only file system refuses to remove even a name it does not hold (EROFS, or EACCES).
+    system_files::Entry entry = system_files::Entry::Other;
+    if (system_files::entry_of(name, entry) == 0 && entry == system_files::Entry::Missing)
+        return std::nullopt;
+    return file_failure(err, kPathFileAccessError, "removing", name);
+}
+
+FileResult remove_stray_link(const std::string& name) {
+    system_files::Entry entry = system_files::Entry::Missing;
+    if (FileResult err = look_up(name, entry)) return err;
+    return entry == system_files::Entry::Link ? remove_if_present(name) : std::nullopt;
 }
 
 FileResult sync_directory(const std::string& file) {

@@ -27,7 +27,7 @@ FileResult replace_pair(const Replacement& first, const Replacement& second) {
     for (Rename& rename : commit) {
         rename.summed = true;
         if (!err) err = file_sum(rename.file_path, rename.old_sum);
-        if (!err) err = file_sum(rename.stage_path, rename.new_sum);
+        if (!err) err = own_file_sum(rename.stage_path, rename.new_sum);
         if (!err) err = clear_second_name(rename.backup_path, rename.file_path, kept);
         // The old file keeps a second name until the commit is over, for a start-up that has to
         // go back to it. Where the file system has no hard links, there is none.

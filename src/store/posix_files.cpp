@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The file calls of POSIX systems (Linux, and the web page's file system), one each.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,10 +118,33 @@ int remove(const std::string& name) {
     return ::unlink(name.c_str()) == 0 ? 0 : errno;
 }
 
+int entry_of(const std::string& name, Entry& entry) {
+    struct stat info {};
+    entry = Entry::Missing;
+    if (::lstat(name.c_str(), &info) != 0) return errno == ENOENT ? 0 : errno;
+    entry = S_ISLNK(info.st_mode) ? Entry::Link : Entry::Other;
+    return 0;
+}
+
 int link(const std::string& existing, const std::string& name) {
     if (::link(existing.c_str(), name.c_str()) == 0) return 0;
     const int err = errno;
     return err == EPERM || err == EOPNOTSUPP || err == EXDEV || err == EMLINK ? 0 : err;
+}
+
+int list_directory(const std::string& directory, std::vector<std::string>& names) {
+    names.clear();
+    DIR* const listing = ::opendir(directory.c_str());
+    if (listing == nullptr) return errno;
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+        errno = 0;
+    }
+    const int err = errno;
+    ::closedir(listing);
+    return err;
 }
 
 int sync_directory(const std::string& directory) {
@@ -171,7 +195,10 @@ int kept_of(const std::string& file, Keep& keep) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) return 0;
     keep.exists = true;
-    keep.read_only = (info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+    // A file on a read-only file system is not one made read-only: that is the system's refusal.
+    const bool writable = ::access(file.c_str(), W_OK) == 0;
+    if (!writable && errno == EROFS) return EROFS;
+    keep.read_only = (info.st_mode & 0222) == 0 || !writable;
     keep.mode = info.st_mode & 07777;
     return 0;
 }

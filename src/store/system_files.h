@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace riddle::system_files {
 
@@ -68,13 +69,21 @@ int next_data(Handle handle, std::uint64_t at, std::uint64_t size, std::uint64_t
 // Renames `from` over `to` as one step (ENOENT: `from` is missing).
 int rename(const std::string& from, const std::string& to);
 
-// Removes the file (ENOENT: it is not there).
+// Removes the file (ENOENT: it is not there). A symbolic link is removed itself.
 int remove(const std::string& name);
+
+// What the directory holds under `name`, a link not followed (on Windows any reparse point
+// counts as a link).
+enum class Entry { Missing, Link, Other };
+int entry_of(const std::string& name, Entry& entry);
 
 // Gives the file `existing` the second name `name`. Where the file system has no hard links
 // (or no more for this file, or none across the two names' places), nothing is made and that
 // is no failure.
 int link(const std::string& existing, const std::string& name);
+
+// The names `directory` holds ("." and ".." left out), in no particular order.
+int list_directory(const std::string& directory, std::vector<std::string>& names);
 
 // Makes the entries of `directory` durable (where the system can: Windows writes renames
 // through instead).
@@ -88,7 +97,8 @@ int resolve_links(const std::string& name, std::string& target);
 // directory (links followed) and its own name.
 int full_path(const std::string& name, std::string& path);
 
-// What a file's replacement keeps of it: its permissions or attributes.
+// What a file's replacement keeps of it: its permissions or attributes. EROFS where the file
+// lies on a read-only file system.
 struct Keep {
     bool exists = false;
     bool read_only = false;  // a replacement is refused

@@ -28,6 +28,8 @@ int errno_of(DWORD error) {
         case ERROR_HANDLE_DISK_FULL:
         case kDiskQuotaExceeded:
             return ENOSPC;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
         case ERROR_ACCESS_DENIED:
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
@@ -50,6 +52,15 @@ std::wstring wide(const std::string& name) {
     const int count = MultiByteToWideChar(CP_UTF8, 0, name.data(), length, nullptr, 0);
     std::wstring out(static_cast<std::size_t>(count), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, name.data(), length, out.data(), count);
+    return out;
+}
+
+std::string narrow(const std::wstring& name) {
+    const int length = static_cast<int>(name.size());
+    const int count =
+        WideCharToMultiByte(CP_UTF8, 0, name.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(count), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, name.data(), length, out.data(), count, nullptr, nullptr);
     return out;
 }
 
@@ -197,6 +208,17 @@ int remove(const std::string& name) {
     return retried([&] { return DeleteFileW(wide(name).c_str()) != 0; }, true) ? 0 : last_errno();
 }
 
+int entry_of(const std::string& name, Entry& entry) {
+    entry = Entry::Missing;
+    const DWORD attributes = GetFileAttributesW(wide(name).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const int err = last_errno();
+        return err == ENOENT ? 0 : err;
+    }
+    entry = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Entry::Link : Entry::Other;
+    return 0;
+}
+
 int link(const std::string& existing, const std::string& name) {
     if (CreateHardLinkW(wide(name).c_str(), wide(existing).c_str(), nullptr)) return 0;
     const DWORD error = GetLastError();
@@ -205,6 +227,21 @@ int link(const std::string& existing, const std::string& name) {
         error == ERROR_TOO_MANY_LINKS)
         return 0;
     return errno_of(error);
+}
+
+int list_directory(const std::string& directory, std::vector<std::string>& names) {
+    names.clear();
+    WIN32_FIND_DATAW found{};
+    HANDLE listing = FindFirstFileExW(wide(directory + "\\*").c_str(), FindExInfoBasic, &found,
+                                      FindExSearchNameMatch, nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE) return last_errno();
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(narrow(name));
+    } while (FindNextFileW(listing, &found));
+    const DWORD error = GetLastError();
+    FindClose(listing);
+    return error == ERROR_NO_MORE_FILES ? 0 : errno_of(error);
 }
 
 int sync_directory(const std::string&) {
@@ -230,11 +267,7 @@ int full_path(const std::string& name, std::string& path) {
     const DWORD used = GetFullPathNameW(wide_name.c_str(), length, full.data(), nullptr);
     if (used == 0 || used >= length) return last_errno();
     full.resize(used);
-    const int count = WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), nullptr,
-                                          0, nullptr, nullptr);
-    path.assign(static_cast<std::size_t>(count), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(used), path.data(), count,
-                        nullptr, nullptr);
+    path = narrow(full);
     return 0;
 }
 

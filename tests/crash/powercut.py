@@ -7,7 +7,8 @@ Power cuts at every point of a scenario, under the weak POSIX model of fs_model.
 directory), then runs riddle-replay scripts there under strace. After every call that changes
 files, every state a power cut may leave is laid out anew and the game started there
 (start.script); the saved games it then holds must be those of one of the scenario's outcomes
-(by default: the setup's, "before", and the scenario's whole run's, "after"). What a script has
+(by default: the setup's, "before", and the scenario's whole run's, "after"), both where it was
+traced and in a folder of another name (moved before the next start). What a script has
 written when it ends is on the disk: at the end of each script, the last outcome alone. A
 script whose last command is `kill` ends riddle-replay as a killed program ends, leaving what it
 wrote as it went.
@@ -194,17 +195,21 @@ class Run:
         return states, points
 
     def check(self, state, number):
-        """The saved games the next start finds in `state`, or why it failed. A power cut leaves
-        the files where they were, and the commit mark names them by their full paths: so the
-        state is laid out in the traced directory itself, and copied to a directory of its own
-        for a look when the start does not find an outcome there."""
-        root = os.path.join(self.work, "traced")
-        shutil.rmtree(root)
-        materialise(state, self.directories, root)
-        failure = run_replay(self.replay, "start.script", root)
-        games = saved_games(root)
-        shutil.copytree(root, os.path.join(self.work, f"state{number}"), symlinks=True)
-        return failure, games
+        """(where, failure, saved games, copy) of the next start in `state`, laid out in the
+        traced directory itself, where a power cut leaves the files and the commit mark names
+        them by their full paths, and again in a directory of another name, as when the folder
+        is renamed or moved (a stick mounted elsewhere) before the next start. Each is copied to
+        a directory of its own (`copy`) for a look when the start does not find an outcome."""
+        found = []
+        for place, where in (("traced", ""), ("moved", " in a folder moved since")):
+            root = os.path.join(self.work, place)
+            shutil.rmtree(root, ignore_errors=True)
+            materialise(state, self.directories, root)
+            failure = run_replay(self.replay, "start.script", root)
+            copy = f"state{number}-{place}"
+            found.append((where, failure, saved_games(root), copy))
+            shutil.copytree(root, os.path.join(self.work, copy), symlinks=True)
+        return found
 
 
 def verdict(outcomes, failure, games, final):
@@ -224,12 +229,14 @@ def run_scenario(args, name):
     outcomes = run.outcomes()
     states, points = run.crash_states()
     lost = []
-    # One state after the other: each is laid out in the one traced directory.
+    # One state after the other: each is laid out in the one traced directory, and moved.
     for number, (state, how, final) in enumerate(states.values()):
-        if (why := verdict(outcomes, *run.check(state, number), final)):
-            lost.append(f"  {how}\n    -> {why} (state{number})")
-            if args.expect_loss:
+        for where, failure, games, copy in run.check(state, number):
+            if (why := verdict(outcomes, failure, games, final)):
+                lost.append(f"  {how}\n    -> {why}{where} ({copy})")
                 break
+        if lost and args.expect_loss:
+            break
     lines = [f"{name}: {points} points, {len(states)} distinct states, "
              f"{len(lost)} not as before or after"] + lost[:8] + (
                  [f"  ... and {len(lost) - 8} more"] if len(lost) > 8 else [])

@@ -15,17 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Stop {};
-
-// The regular files below the test's directory, names and contents; lock files aside.
-std::map<std::string, Bytes> files_below(const fs::path& top) {
-    std::map<std::string, Bytes> files;
-    for (const auto& entry : fs::recursive_directory_iterator(top))
-        if (entry.is_regular_file() && !entry.is_symlink() && entry.path().filename() != kLockFile)
-            files[fs::relative(entry.path(), top).string()] = file_bytes(entry.path().string());
-    return files;
-}
-
 class PairsApartTest : public SavesTest {
   protected:
     // A change of the pair of the working directory.
@@ -46,30 +35,10 @@ class PairsApartTest : public SavesTest {
                  }}};
     }
 
-    // Runs `work` in `dir` and stops it right before its rename `renames` + 1 (after both
-    // renames: right before the mark's removal).
-    void stop_in(const fs::path& dir, const Work& work, int renames) {
+    // Runs `work` in `dir` and stops it right before its rename `renames` + 1.
+    static void stop_in(const fs::path& dir, const Work& work, int renames) {
         fs::current_path(dir);
-        set_fault_hook([renames, seen = 0](FileStep step, const std::string& name) mutable {
-            if (step == FileStep::Rename && seen++ == renames) throw Stop{};
-            if (step == FileStep::Remove && name.size() > 4 &&
-                name.compare(name.size() - 4, 4, ".CMT") == 0)
-                throw Stop{};
-            return 0;
-        });
-        EXPECT_THROW(work.run(), Stop);
-        set_fault_hook(nullptr);
-    }
-
-    // A start in `dir`: it owns the saved games there and says nothing.
-    void start_in(const fs::path& dir) {
-        fs::current_path(dir);
-        bool told = false;
-        at_pause([&] { told = true; });
-        EXPECT_TRUE(own_saved_games());
-        EXPECT_FALSE(told) << "a notice at the start in " << dir;
-        EXPECT_TRUE(backend.log_lines().empty());
-        backend.set_wait_hook(nullptr);
+        stop_after_renames(work.run, renames);
     }
 
     static Files pair_of(const fs::path& dir) {
@@ -103,10 +72,10 @@ class PairsApartTest : public SavesTest {
                 put_pair(other, others);
                 stop_in(owner, work, renames);
                 const std::map<std::string, Bytes> cut = files_below(top);
-                start_in(other);
+                start_quietly_in(other);
                 EXPECT_EQ(files_below(top), cut) << "the other pair's start changed files";
                 EXPECT_EQ(pair_of(other), others);
-                start_in(owner);
+                start_quietly_in(owner);
                 // The mark landed with both stages whole: the commit goes on.
                 EXPECT_EQ(pair_of(owner), after);
                 EXPECT_EQ(pair_of(other), others);
@@ -160,7 +129,7 @@ TEST_F(PairsApartTest, AMarkInALinkedWorkingDirectoryIsLeftToItsPair) {
     stop_in(dir_ / "e", works().front(), 1);
     fs::copy_file(dir_ / "d/e1.dat.CMT", dir_ / "d" / kCommitMark);
     const std::map<std::string, Bytes> cut = files_below(dir_);
-    start_in(dir_ / "d");
+    start_quietly_in(dir_ / "d");
     EXPECT_EQ(files_below(dir_), cut);
 }
 

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,6 +82,16 @@ inline void write_file(const std::string& name, const Bytes& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+// The regular files below `top`, by their paths below it, and their contents; lock files aside.
+inline std::map<std::string, Bytes> files_below(const std::filesystem::path& top) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        if (entry.is_regular_file() && !entry.is_symlink() && entry.path().filename() != kLockFile)
+            files[std::filesystem::relative(entry.path(), top).string()] =
+                file_bytes(entry.path().string());
+    return files;
 }
 
 // The contents of the two saved-game files.
@@ -225,6 +237,30 @@ class SavesTest : public HeadlessTest {
             return false;
         }
         return true;
+    }
+
+    // Runs `work` and stops it right before its rename `renames` + 1 (after both renames: right
+    // before the mark's removal), as a program's end would.
+    static void stop_after_renames(const std::function<void()>& work, int renames) {
+        struct Stop {};
+        set_fault_hook([renames, seen = 0](FileStep step, const std::string& name) mutable {
+            if (step == FileStep::Rename && seen++ == renames) throw Stop{};
+            if (step == FileStep::Remove && name.ends_with(".CMT")) throw Stop{};
+            return 0;
+        });
+        EXPECT_THROW(work(), Stop);
+        set_fault_hook(nullptr);
+    }
+
+    // A start in `dir`: it owns the saved games there and says nothing.
+    void start_quietly_in(const std::filesystem::path& dir) {
+        std::filesystem::current_path(dir);
+        bool told = false;
+        at_pause([&] { told = true; });
+        EXPECT_TRUE(own_saved_games());
+        EXPECT_FALSE(told) << "a notice at the start in " << dir;
+        EXPECT_TRUE(backend.log_lines().empty());
+        backend.set_wait_hook(nullptr);
     }
 
     int boxes() const {
