@@ -19,11 +19,7 @@ import {
   touchInput,
   until,
 } from './harness.mjs';
-
-const kPhone = {
-  viewport: {width: 390, height: 844},
-  device: {hasTouch: true, isMobile: true, deviceScaleFactor: 3},
-};
+import {kPhone} from './touch.mjs';
 
 // The manifest: its fields, and icons of the sizes it names.
 function manifestTests() {

@@ -22,7 +22,8 @@ import {
   until,
 } from './harness.mjs';
 
-const kPhone = {
+// A phone's touch screen: 390x844 CSS pixels at ratio 3.
+export const kPhone = {
   viewport: {width: 390, height: 844},
   device: {hasTouch: true, isMobile: true, deviceScaleFactor: 3},
 };
