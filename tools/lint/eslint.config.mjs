@@ -19,15 +19,27 @@ export default [
     files: ['src/platform/web/page_library.js'],
     languageOptions: {
       sourceType: 'script',
-      globals: {mergeInto: 'readonly', LibraryManager: 'readonly', Module: 'readonly',
-                HEAPU8: 'readonly', Asyncify: 'readonly', UTF8ToString: 'readonly',
-                stringToUTF8: 'readonly'},
+      globals: {
+        mergeInto: 'readonly',
+        LibraryManager: 'readonly',
+        Module: 'readonly',
+        HEAPU8: 'readonly',
+        Asyncify: 'readonly',
+        UTF8ToString: 'readonly',
+        stringToUTF8: 'readonly',
+      },
     },
   },
   {
     // The browser tests run in node and hand functions to the page, which run there.
     files: ['tests/web/**/*.mjs'],
-    languageOptions: {globals: {...globals.node, ...globals.browser, riddleStatus: 'readonly',
-                                riddlePage: 'readonly'}},
+    languageOptions: {
+      globals: {
+        ...globals.node,
+        ...globals.browser,
+        riddleStatus: 'readonly',
+        riddlePage: 'readonly',
+      },
+    },
   },
 ];
