@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Cases the browser tests share: a scored game left in play and its next visit, run by
 // riddle-replay as visits one after another, and the imports the page must refuse.
+import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -136,3 +137,12 @@ export const savedBytes = page =>
       .map(name => Array.from(riddlePage.storage.read('/saves', name) || []))
       .join('|'),
   );
+
+// Checks that the storage holds the two files and no temporary, after `what`.
+export async function assertTheTwoFilesStored(page, what) {
+  assert.deepEqual(
+    (await storedFiles(page)).sort(),
+    ['/saves/TAVIQ1.DAT', '/saves/TAVIQ2.DAT'],
+    `${what}: the storage holds the two files and no temporary`,
+  );
+}

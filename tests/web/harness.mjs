@@ -254,7 +254,8 @@ export function differingPixels(rgba, png) {
   return differ;
 }
 
-const kPlaywrightKeys = {
+// The keys of a replay script by their DOM key values; names not listed are the same.
+export const kScriptKeys = {
   Up: 'ArrowUp',
   Down: 'ArrowDown',
   Left: 'ArrowLeft',
@@ -262,8 +263,9 @@ const kPlaywrightKeys = {
   Esc: 'Escape',
   PgUp: 'PageUp',
   PgDn: 'PageDown',
-  space: 'Space',
+  space: ' ',
 };
+const kPlaywrightKeys = {...kScriptKeys, space: 'Space'};
 const kModifiers = {shift: 'Shift', ctrl: 'Control', alt: 'Alt'};
 function playwrightKey(name) {
   const parts = name.split('+');

@@ -8,6 +8,7 @@ import path from 'node:path';
 import {test} from 'node:test';
 import {exported, killRenderers, openPage, origin, runScript, until} from './harness.mjs';
 import {
+  assertTheTwoFilesStored,
   hide,
   kContinue,
   kKeptAsItGoes,
@@ -109,11 +110,7 @@ export function keepTests() {
       await runScript(session, kPlay, kept, `${way}: play`);
       await leave(session);
       await runScript(session, kContinue, kept, `${way}: the next visit`);
-      assert.deepEqual(
-        (await storedFiles(session.page)).sort(),
-        ['/saves/TAVIQ1.DAT', '/saves/TAVIQ2.DAT'],
-        `${way}: the storage holds the two files and no temporary`,
-      );
+      await assertTheTwoFilesStored(session.page, way);
       await session.close();
     });
   }

@@ -4,19 +4,10 @@
 // value made once.
 import fs from 'node:fs';
 import path from 'node:path';
+import {kScriptKeys} from './harness.mjs';
 
-const kKeys = {
-  Up: 'ArrowUp',
-  Down: 'ArrowDown',
-  Left: 'ArrowLeft',
-  Right: 'ArrowRight',
-  Esc: 'Escape',
-  PgUp: 'PageUp',
-  PgDn: 'PageDown',
-  space: ' ',
-};
 export const keys = {
-  key: (tab, name) => tab.press(kKeys[name] || name),
+  key: (tab, name) => tab.press(kScriptKeys[name] || name),
   type: async (tab, text) => {
     for (const c of text) await tab.press(c);
   },

@@ -9,6 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 import {
+  assertTheTwoFilesStored,
   hide,
   kContinue,
   kKeptAsItGoes,
@@ -18,7 +19,6 @@ import {
   refusedImports,
   replayVisits,
   savedBytes,
-  storedFiles,
 } from './cases.mjs';
 import {noteOf, once, withoutLeavingEvents} from './suite_helpers.mjs';
 
@@ -53,11 +53,7 @@ export function leavingCases({name, engine, session, run}) {
       await run(s, kPlay, desktop, `${way}: play`);
       await leave(s);
       await run(s, kContinue, desktop, `${way}: the next visit`);
-      assert.deepEqual(
-        (await storedFiles(s.page)).sort(),
-        ['/saves/TAVIQ1.DAT', '/saves/TAVIQ2.DAT'],
-        `${way}: the storage holds the two files and no temporary`,
-      );
+      await assertTheTwoFilesStored(s.page, way);
       await s.profile.close();
     });
   }
