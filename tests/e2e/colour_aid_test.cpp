@@ -2,7 +2,7 @@
 // The colour-vision aid in the window: F2 at the menu shows the aid's colours at once, an
 // exercise game shows them as riddle-replay --colour-aid does, and the next start begins with
 // them, remembered in the settings file.
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 namespace {

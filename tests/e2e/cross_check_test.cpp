@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The real program and riddle-replay run the same game: after the same keys the window shows,
 // pixel for pixel, the frame that riddle-replay snaps.
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 namespace {

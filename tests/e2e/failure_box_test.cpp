@@ -4,7 +4,7 @@
 #include <fstream>
 #include <regex>
 
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 namespace {

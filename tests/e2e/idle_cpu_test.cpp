@@ -7,7 +7,7 @@
 #include <thread>
 
 // gtest before the X headers, whose macros clash with it.
-#include "game_test.h"
+#include "game_fixture.h"
 
 #include "damage_watch.h"
 

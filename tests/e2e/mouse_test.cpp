@@ -5,7 +5,7 @@
 // place of 1280x960: Wine keeps a window within the 1024x768 screen.
 #include <array>
 
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 namespace {

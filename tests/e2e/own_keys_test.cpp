@@ -4,7 +4,7 @@
 // one line on the standard error and ignored.
 #include <fstream>
 
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 namespace {

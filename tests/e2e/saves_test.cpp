@@ -11,7 +11,7 @@
 #include <regex>
 #include <thread>
 
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Recognising the game's screens by pixels their drawing fixes.
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 

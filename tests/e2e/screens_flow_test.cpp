@@ -2,7 +2,7 @@
 // Every screen of a flow, from the title to an n = 5 exercise game after some turns, shows pixel
 // for pixel the frame riddle-replay snaps after the same keys. The Windows program under Wine and
 // the arm64 program under qemu run it too.
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 namespace {

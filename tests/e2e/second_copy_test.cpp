@@ -9,7 +9,7 @@
 #include <fstream>
 #include <utility>
 
-#include "game_test.h"
+#include "game_fixture.h"
 
 namespace riddle::e2e {
 namespace {

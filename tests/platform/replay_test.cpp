@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Not on Windows: riddle-replay and its PNG snaps are not built there (no libpng).
 #include <png.h>
 
 #include <sstream>

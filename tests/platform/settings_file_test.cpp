@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Not on Windows: the file's place, its links and permissions are POSIX ones.
 // The settings text and file: what is kept, what is reported, where the file lives and how it
 // is replaced.
 #include "platform/settings.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Only on Windows: the Windows backend is built only there.
 // Windows' virtual keys as the desktop's PC codes (run under Wine): the game's keys plain and with
 // Shift, Ctrl and Alt; the keypad with Num Lock on (digit keys) and off (cursor keys); characters
 // typed with Ctrl or Alt known by what the key types without them; AltGr and plain typing left to

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Not on Windows: symbolic links, owners and flock are POSIX ones.
 // Save files reached through symbolic links, their permissions, and the lock that makes one
 // program at a time the writer of a directory's saved games.
 #include <fcntl.h>

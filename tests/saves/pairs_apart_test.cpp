@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Not on Windows: the pairs are made with symbolic links.
 // Pairs of save files whose real files share one directory, each through links of its own: a
 // change of one pair cut short at any rename is finished or undone by that pair's own start,
 // and left alone by the other's, which keeps its games; no pair ends with another's cube.

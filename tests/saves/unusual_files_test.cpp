@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Not on Windows: FIFOs, sockets and sparse files are POSIX ones.
 // Save files that are no regular files, and save files far larger than the games they hold:
 // the first get the failure report at once, the second cost what they store, not their size.
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Only on Windows: the Windows file layer is built only there.
 // The Windows file layer's own cases: the lock that makes one program at a time the writer of
 // a directory's saved games (LockFileEx on the lock file), and the files' attributes.
 #include <windows.h>

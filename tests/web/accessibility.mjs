@@ -2,36 +2,50 @@
 // The page checked by axe-core (WCAG 2.1 A and AA, and best practice) on a desktop's screen and
 // on a phone's, with the on-screen keys shown: no violation, and no colour contrast left
 // undecided.
+import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
-import {check, openPage, until} from './harness.mjs';
+import {test} from 'node:test';
+import {openPage, until} from './harness.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
 const kTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'];
 
-export async function accessibilityTests() {
+export function accessibilityTests() {
   const screens = {
     'desktop 1280x1000': {viewport: {width: 1280, height: 1000}},
-    'phone 390x844': {viewport: {width: 390, height: 844},
-                      device: {isMobile: true, hasTouch: true, deviceScaleFactor: 3}},
+    'phone 390x844': {
+      viewport: {width: 390, height: 844},
+      device: {isMobile: true, hasTouch: true, deviceScaleFactor: 3},
+    },
   };
   for (const [label, options] of Object.entries(screens)) {
-    const session = await openPage(options);
-    const {page} = session;
-    await until(page, st => st.pauseWaits >= 1, null, 'the title');
-    await page.evaluate(() => {
-      if (!document.body.classList.contains('keys-shown')) document.getElementById('show-keys').click();
-    });
-    await page.addScriptTag({content: axe.source});
-    const result = await page.evaluate(tags => window.axe.run(document, {runOnly: {type: 'tag', values: tags}})
-        .then(r => ({
-          violations: r.violations.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`),
-          undecided: r.incomplete.filter(v => v.id === 'color-contrast')
+    test(`axe-core, ${label}: no violation, no colour contrast left undecided`, async () => {
+      const session = await openPage(options);
+      const {page} = session;
+      await until(page, st => st.pauseWaits >= 1, null, 'the title');
+      await page.evaluate(() => {
+        if (!document.body.classList.contains('keys-shown'))
+          document.getElementById('show-keys').click();
+      });
+      await page.addScriptTag({content: axe.source});
+      const result = await page.evaluate(
+        tags =>
+          window.axe.run(document, {runOnly: {type: 'tag', values: tags}}).then(r => ({
+            violations: r.violations.map(
+              v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`,
+            ),
+            undecided: r.incomplete
+              .filter(v => v.id === 'color-contrast')
               .flatMap(v => v.nodes.map(n => n.target.join(' '))),
-        })), kTags);
-    check(result.violations.length === 0,
-          `axe-core, ${label}: no violation (${result.violations.join('; ') || 'none'})`);
-    check(result.undecided.length === 0,
-          `axe-core, ${label}: no colour contrast left undecided (${result.undecided.join(', ') || 'none'})`);
-    await session.context.close();
+          })),
+        kTags,
+      );
+      assert.deepEqual(
+        result,
+        {violations: [], undecided: []},
+        'the violations, and the colour contrasts left undecided',
+      );
+      await session.close();
+    });
   }
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The browser tests' harness: the page served from its build folder on 127.0.0.1 (every request
-// recorded), riddle-replay run on the desktop's side, headless Chromium, and the helpers that
+// watched), riddle-replay run on the desktop's side, headless Chromium, and the helpers that
 // type a replay script into the page and compare its canvas with the replay's snaps.
 //
-// Arguments of the test run: PAGE_DIR RIDDLE_REPLAY
+// Arguments of the test run: PAGE_DIR RIDDLE_REPLAY (by default the web preset's build/web and
+// build/web-cmake/host/apps/riddle-replay).
+import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -14,58 +16,81 @@ import {chromium} from 'playwright-core';
 import {PNG} from 'pngjs';
 
 export const here = path.dirname(fileURLToPath(import.meta.url));
-export const [pageDir, replayTool] = process.argv.slice(2).map(p => path.resolve(p));
-export const kWidth = 640, kHeight = 480;
-export const kStart = Date.UTC(2026, 2, 5, 9, 0, 0);  // the replay's clock at start-up
-let failures = 0, passes = 0;
+const [
+  pageArg = path.join(here, '../../build/web'),
+  replayArg = path.join(here, '../../build/web-cmake/host/apps/riddle-replay'),
+] = process.argv.slice(2);
+export const [pageDir, replayTool] = [pageArg, replayArg].map(p => path.resolve(p));
+export const kWidth = 640,
+  kHeight = 480;
+export const kStart = Date.UTC(2026, 2, 5, 9, 0, 0); // the replay's clock at start-up
 
-export function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (ok) ++passes;
-  else ++failures;
+// What the run ends at its close (browsers, servers), last opened first.
+const closers = [];
+export function closeAtEnd(close) {
+  closers.push(close);
 }
-export const checkCounts = () => ({passes, failures});
+export async function closeAll() {
+  while (closers.length)
+    await closers
+      .pop()()
+      .catch(() => {});
+}
 
 // ---- the page's server: the build folder on 127.0.0.1, every request recorded -------------
 const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.css': 'text/css',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
-const served = [];
-let servedDir = pageDir;
-// Serves another build folder from now on (a new build of the page).
-export function serveFrom(dir) {
-  servedDir = dir;
+
+// A server of the page on a port of its own: each browser of the suite has one, so that one
+// engine's server going down (the offline test) is no other's.
+export async function startServer() {
+  let servedDir = pageDir;
+  // Folders served under /NAME/ beside the page (other builds, the floor page).
+  const folders = new Map([['floor', path.join(here, 'floor')]]);
+  // With the server down every request fails as with no network.
+  let down = false;
+  const server = http.createServer((request, response) => {
+    if (down) {
+      request.socket.destroy();
+      return;
+    }
+    const parts = new URL(request.url, 'http://x').pathname.split('/');
+    const dir = parts.length > 2 && folders.has(parts[1]) ? folders.get(parts[1]) : servedDir;
+    const name = parts.at(-1) || 'index.html';
+    const file = path.join(dir, name);
+    if (!types[path.extname(name)] || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(name)]});
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  closeAtEnd(() => new Promise(resolve => server.close(resolve)));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    // Serves another build folder from now on (a new build of the page).
+    serveFrom: dir => {
+      servedDir = dir;
+    },
+    serveFolder: (name, dir) => {
+      folders.set(name, dir);
+    },
+    serverDown: state => {
+      down = state;
+    },
+  };
 }
-// Folders served under /NAME/ beside the page (other builds, the floor page).
-const folders = new Map([['floor', path.join(here, 'floor')]]);
-export function serveFolder(name, dir) {
-  folders.set(name, dir);
-}
-// With the server down every request fails as with no network.
-let down = false;
-export function serverDown(state) {
-  down = state;
-}
-const server = http.createServer((request, response) => {
-  served.push(request.url);
-  if (down) {
-    request.socket.destroy();
-    return;
-  }
-  const parts = new URL(request.url, 'http://x').pathname.split('/');
-  const dir = parts.length > 2 && folders.has(parts[1]) ? folders.get(parts[1]) : servedDir;
-  const name = parts.at(-1) || 'index.html';
-  const file = path.join(dir, name);
-  if (!types[path.extname(name)] || !fs.existsSync(file)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, {'Content-Type': types[path.extname(name)]});
-  response.end(fs.readFileSync(file));
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-export const origin = `http://127.0.0.1:${server.address().port}`;
+
+// The server of the Chromium-only tests.
+const mainServer = await startServer();
+export const {origin, serveFrom, serveFolder} = mainServer;
 
 // ---- the desktop's side: riddle-replay runs the script in a fresh directory ----------------
 // `options` go before the script (--colour-aid).
@@ -81,14 +106,24 @@ export function replay(scriptText, name, options = []) {
 // service worker made again for the changed files by the build's own script.
 export function pageCopy(edit) {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'web-copy-'));
-  for (const name of fs.readdirSync(pageDir)) fs.copyFileSync(path.join(pageDir, name), path.join(copy, name));
+  for (const name of fs.readdirSync(pageDir))
+    fs.copyFileSync(path.join(pageDir, name), path.join(copy, name));
   const html = fs.readFileSync(path.join(copy, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(copy, 'index.html'), edit(html));
   const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
   const kept = [...worker.matchAll(/'([^']+)': '[0-9a-f]{64}'/g)].map(m => m[1]).join(';');
   const source = path.join(here, '../../src/platform/web');
-  const made = spawnSync('cmake', [`-DDIR=${copy}`, `-DFILES=${kept}`, `-DTEMPLATE=${source}/sw.js.in`,
-                                   '-P', `${source}/worker.cmake`], {encoding: 'utf8'});
+  const made = spawnSync(
+    'cmake',
+    [
+      `-DDIR=${copy}`,
+      `-DFILES=${kept}`,
+      `-DTEMPLATE=${source}/sw.js.in`,
+      '-P',
+      `${source}/worker.cmake`,
+    ],
+    {encoding: 'utf8'},
+  );
   if (made.status !== 0) throw new Error(`worker.cmake: ${made.stderr}`);
   return copy;
 }
@@ -98,26 +133,49 @@ export function readPng(file) {
 }
 
 // ---- the browser's side --------------------------------------------------------------------
-export const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run',
-         '--autoplay-policy=no-user-gesture-required'],
-});
-const foreign = [];
+// Debian's Chromium, headless, through playwright-core.
+export async function launchChromium() {
+  const launched = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      '--autoplay-policy=no-user-gesture-required',
+    ],
+  });
+  closeAtEnd(() => launched.close());
+  return launched;
+}
+// The Chromium of the Chromium-only tests, started by the first of them that runs.
+let started = null;
+export const browser = () => (started ??= launchChromium());
 
-// `device`: more options of the browser context (a phone's touch screen, its pixel ratio).
-export async function openPage({viewport = {width: 800, height: 600}, init, answers = [], clock = true,
-                                device = {}} = {}) {
-  const context = await browser.newContext({viewport, timezoneId: 'UTC', acceptDownloads: true, ...device});
+// A fresh browser context with the test's clock, the page opened in it. `device`: more options
+// of the context (a phone's touch screen, its pixel ratio). Every request of the context's pages
+// is recorded: `close` fails the test when one left the page's origin.
+export async function openPage({
+  viewport = {width: 800, height: 600},
+  init,
+  answers = [],
+  clock = true,
+  device = {},
+} = {}) {
+  const context = await (
+    await browser()
+  ).newContext({viewport, timezoneId: 'UTC', acceptDownloads: true, ...device});
   if (init) await context.addInitScript(init);
   if (clock) await context.clock.install({time: kStart});
-  const page = await context.newPage();
-  page.on('request', request => {
+  const foreign = [];
+  context.on('request', request => {
     const url = request.url();
     if (!url.startsWith(`${origin}/`) && !/^(data|blob):/.test(url)) foreign.push(url);
   });
+  const page = await context.newPage();
   const boxes = [];
   page.on('dialog', dialog => {
     boxes.push(dialog.message());
@@ -125,14 +183,25 @@ export async function openPage({viewport = {width: 800, height: 600}, init, answ
     (yes ? dialog.accept() : dialog.dismiss()).catch(() => {});
   });
   await page.goto(`${origin}/index.html`);
-  return {context, page, answers, boxes, clockTime: kStart, setClock: time => context.clock.setSystemTime(time),
-          fixClock: time => context.clock.setFixedTime(time)};
+  return {
+    context,
+    page,
+    answers,
+    boxes,
+    clockTime: kStart,
+    setClock: time => context.clock.setSystemTime(time),
+    fixClock: time => context.clock.setFixedTime(time),
+    async close() {
+      await context.close();
+      assert.deepEqual(foreign, [], `no request leaves ${origin}`);
+    },
+  };
 }
 
 // Kills every renderer process of the browser, as a phone kills a hidden page or a crash kills
 // a visible one: the page gets no further event.
 export async function killRenderers(page) {
-  const cdp = await browser.newBrowserCDPSession();
+  const cdp = await (await browser()).newBrowserCDPSession();
   const crashed = new Promise(resolve => page.once('crash', resolve));
   for (const info of (await cdp.send('SystemInfo.getProcessInfo')).processInfo)
     if (info.type === 'renderer') process.kill(info.id, 'SIGKILL');
@@ -140,7 +209,8 @@ export async function killRenderers(page) {
   await cdp.detach();
 }
 
-export const status = page => page.evaluate(() => ({...window.riddleStatus, keyToFrameMs: undefined}));
+export const status = page =>
+  page.evaluate(() => ({...window.riddleStatus, keyToFrameMs: undefined}));
 
 // Waits until the page's status satisfies `test` (a function of the status and `arg`). `page`
 // is a Playwright page or a tab of the browser suite's engines: anything that evaluates.
@@ -148,13 +218,20 @@ export async function until(page, test, arg, what) {
   const body = `return (${test})(s, arg);`;
   const deadline = Date.now() + 30000;
   while (Date.now() < deadline) {
-    const met = await page.evaluate(([b, value]) => window.riddleStatus !== undefined &&
-                                        Boolean(new Function('s', 'arg', b)(window.riddleStatus, value)),
-                                    [body, arg]).catch(() => false);
+    const met = await page
+      .evaluate(
+        ([b, value]) =>
+          window.riddleStatus !== undefined &&
+          Boolean(new Function('s', 'arg', b)(window.riddleStatus, value)),
+        [body, arg],
+      )
+      .catch(() => false);
     if (met) return status(page);
     await new Promise(resolve => setTimeout(resolve, 10));
   }
-  throw new Error(`timed out waiting for ${what}: ${JSON.stringify(await status(page).catch(e => e.message))}`);
+  throw new Error(
+    `timed out waiting for ${what}: ${JSON.stringify(await status(page).catch(e => e.message))}`,
+  );
 }
 
 // The canvas as the page gives it out: its PNG, decoded to RGBA.
@@ -168,15 +245,27 @@ export function differingPixels(rgba, png) {
   if (png.width !== kWidth || png.height !== kHeight) return -1;
   let differ = 0;
   for (let i = 0; i < kWidth * kHeight * 4; i += 4)
-    if (rgba[i] !== png.data[i] || rgba[i + 1] !== png.data[i + 1] || rgba[i + 2] !== png.data[i + 2])
+    if (
+      rgba[i] !== png.data[i] ||
+      rgba[i + 1] !== png.data[i + 1] ||
+      rgba[i + 2] !== png.data[i + 2]
+    )
       ++differ;
   return differ;
 }
 
-const kPlaywrightKeys = {
-  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Esc: 'Escape',
-  PgUp: 'PageUp', PgDn: 'PageDown', space: 'Space',
+// The keys of a replay script by their DOM key values; names not listed are the same.
+export const kScriptKeys = {
+  Up: 'ArrowUp',
+  Down: 'ArrowDown',
+  Left: 'ArrowLeft',
+  Right: 'ArrowRight',
+  Esc: 'Escape',
+  PgUp: 'PageUp',
+  PgDn: 'PageDown',
+  space: ' ',
 };
+const kPlaywrightKeys = {...kScriptKeys, space: 'Space'};
 const kModifiers = {shift: 'Shift', ctrl: 'Control', alt: 'Alt'};
 function playwrightKey(name) {
   const parts = name.split('+');
@@ -220,7 +309,8 @@ export async function runScript(session, scriptText, replayDir, label, input = k
   const {page} = session;
   let s = await until(page, st => st.pauseWaits >= 1, null, 'the title');
   let sent = s.keys;
-  let inputBase = 0, pauseBase = s.pauseWaits;
+  let inputBase = 0,
+    pauseBase = s.pauseWaits;
   for (const [number, raw] of scriptText.split('\n').entries()) {
     const line = raw.trim();
     const where = `${label} line ${number + 1}`;
@@ -245,21 +335,33 @@ export async function runScript(session, scriptText, replayDir, label, input = k
       sent += [...argument].length;
     } else if (command === 'wait' && argument === '') {
       // The game may end instead (the farewell's key), as riddle-replay allows.
-      s = await until(page, (st, a) => st.ended !== null || (st.inputWaits > a[0] &&
-                                         st.keys === a[1] && st.keysAtInputWait === a[1]),
-                      [inputBase, sent], `${where}: an input wait`);
+      s = await until(
+        page,
+        (st, a) =>
+          st.ended !== null ||
+          (st.inputWaits > a[0] && st.keys === a[1] && st.keysAtInputWait === a[1]),
+        [inputBase, sent],
+        `${where}: an input wait`,
+      );
       inputBase = s.inputWaits;
       pauseBase = s.pauseWaits;
     } else if (command === 'wait') {
-      s = await until(page, (st, a) => st.pauseWaits > a[0] && st.keys === a[1],
-                      [pauseBase, sent], `${where}: a pause`);
+      s = await until(
+        page,
+        (st, a) => st.pauseWaits > a[0] && st.keys === a[1],
+        [pauseBase, sent],
+        `${where}: a pause`,
+      );
       inputBase = s.inputWaits;
       pauseBase = s.pauseWaits;
     } else if (command === 'snap') {
       const rgba = await canvasRgba(page);
       const differ = differingPixels(rgba, readPng(path.join(replayDir, argument)));
-      check(differ === 0, `${label}: ${argument} as riddle-replay draws it` +
-                              (differ ? ` (${differ} pixels differ)` : ''));
+      assert.equal(
+        differ,
+        0,
+        `${label}: ${argument} as riddle-replay draws it (pixels that differ)`,
+      );
     } else if (command === 'time' || command === 'date' || command === 'advance') {
       // The clock is set to the second and keeps running: the game reads it within a second,
       // and a stopped clock would give every file the same modification time.
@@ -269,8 +371,14 @@ export async function runScript(session, scriptText, replayDir, label, input = k
       session.answers.push(argument === 'yes');
     } else if (command === 'expect-exit') {
       s = await until(page, st => st.ended !== null, null, `${label}: the end`);
-      const shown = await page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none');
-      check(s.ended === 0 && shown, `${label}: the page says the game has ended`);
+      const shown = await page.evaluate(
+        () => getComputedStyle(document.getElementById('ended')).display !== 'none',
+      );
+      assert.deepEqual(
+        {ended: s.ended, shown},
+        {ended: 0, shown: true},
+        `${label}: the page says the game has ended`,
+      );
     } else {
       throw new Error(`${label}: unknown command ${line}`);
     }
@@ -290,12 +398,3 @@ export async function exported(page) {
 }
 
 export const scriptOf = name => fs.readFileSync(path.join(here, name), 'utf8');
-
-// Checks that no request left the page's origin, ends the browser and the server, and returns
-// the run's exit status.
-export async function finish() {
-  check(foreign.length === 0, `no request leaves ${origin} (${foreign.join(' ') || 'none'})`);
-  await browser.close();
-  server.close();
-  return failures === 0 ? 0 : 1;
-}

@@ -2,12 +2,23 @@
 // Browser tests of keeping the saved games: a scored game survives the page closed, reloaded, or
 // hidden and then killed, and continues with riddle-replay's picture; a game hidden and shown
 // again keeps one record, byte-equal to the desktop's.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import {check, exported, killRenderers, openPage, origin, runScript, until} from './harness.mjs';
-import {hide, kContinue, kKeptAsItGoes, kPlay, kStarted, kTurns, replayVisits, savedBytes, storedFiles}
-    from './cases.mjs';
+import {test} from 'node:test';
+import {exported, killRenderers, openPage, origin, runScript, until} from './harness.mjs';
+import {
+  assertTheTwoFilesStored,
+  hide,
+  kContinue,
+  kKeptAsItGoes,
+  kPlay,
+  kStarted,
+  kTurns,
+  replayVisits,
+  savedBytes,
+  storedFiles,
+} from './cases.mjs';
 
 async function reopen(session) {
   session.page = await session.context.newPage();
@@ -17,7 +28,9 @@ async function reopen(session) {
 
 // Chooses `files` ({name, buffer} or paths) for import; returns the page's note about it.
 async function importFiles(page, files) {
-  await page.evaluate(() => { document.getElementById('note').textContent = ''; });
+  await page.evaluate(() => {
+    document.getElementById('note').textContent = '';
+  });
   await page.setInputFiles('#import-files', files);
   await page.waitForFunction(() => document.getElementById('note').textContent !== '');
   return page.textContent('#note');
@@ -25,42 +38,60 @@ async function importFiles(page, files) {
 
 // Imports outside the title and the main menu are refused, and then nothing changes; a good pair
 // replaces the games once the player agrees. (Bad files refused: the browser suite.)
-async function importTests() {
-  const play = `${kPlay}key Esc\nwait\n`;
-  const desktop = replayVisits('import', play);
-  const session = await openPage();
-  const {page} = session;
-  await runScript(session, play, desktop, 'import: a game saved');
-  // During play, and during a save (its store held back): refused, and the game's own save is
-  // what the files hold afterwards.
-  const leave = 'Leave the game for the main menu first: nothing imported.';
-  const other = replayVisits('import-other', `${kPlay.replace('type Tab', 'type Other')}key Esc\nwait\n`);
-  const otherPair = ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(n => path.join(other, n));
-  await runScript(session, 'key Enter\nwait\nkey Right Down Right Enter\nwait\ntype Ann\nkey Enter\nwait\n',
-                  desktop, 'import: a second game');
-  check(await importFiles(page, otherPair) === leave, 'import during play is refused');
-  await page.evaluate(() => {
-    const store = riddlePage.storage.store;
-    riddlePage.storage.store = (...args) => new Promise(resolve => setTimeout(resolve, 1000))
-        .then(() => store(...args));
+function importTests() {
+  test('imports outside the title and the main menu are refused; on the menu a good pair replaces the games', async () => {
+    const play = `${kPlay}key Esc\nwait\n`;
+    const desktop = replayVisits('import', play);
+    const session = await openPage();
+    const {page} = session;
+    await runScript(session, play, desktop, 'import: a game saved');
+    // During play, and during a save (its store held back): refused, and the game's own save is
+    // what the files hold afterwards.
+    const leave = 'Leave the game for the main menu first: nothing imported.';
+    const other = replayVisits(
+      'import-other',
+      `${kPlay.replace('type Tab', 'type Other')}key Esc\nwait\n`,
+    );
+    const otherPair = ['TAVIQ1.DAT', 'TAVIQ2.DAT'].map(n => path.join(other, n));
+    await runScript(
+      session,
+      'key Enter\nwait\nkey Right Down Right Enter\nwait\ntype Ann\nkey Enter\nwait\n',
+      desktop,
+      'import: a second game',
+    );
+    assert.equal(await importFiles(page, otherPair), leave, 'the note on an import during play');
+    await page.evaluate(() => {
+      const store = riddlePage.storage.store;
+      riddlePage.storage.store = (...args) =>
+        new Promise(resolve => setTimeout(resolve, 1000)).then(() => store(...args));
+    });
+    await page.keyboard.press('Escape');
+    assert.equal(await importFiles(page, otherPair), leave, 'the note on an import during a save');
+    await until(page, st => st.keys === st.keysAtInputWait, null, 'the menu after the save');
+    const after = (await savedBytes(page)).split('|').map(t => t.split(',').length);
+    assert.deepEqual(
+      after,
+      [2 * 58, 2 * 1536],
+      'the sizes of the saved files after the refused imports: both games',
+    );
+    // On the menu the good pair replaces the games, once the player agrees.
+    session.answers.push(true);
+    assert.equal(
+      await importFiles(page, otherPair),
+      'Games imported.',
+      'the note on an import on the main menu',
+    );
+    assert.equal(
+      await savedBytes(page),
+      otherPair.map(f => Array.from(fs.readFileSync(f))).join('|'),
+      'the imported files against the chosen bytes',
+    );
+    await session.close();
   });
-  await page.keyboard.press('Escape');
-  check(await importFiles(page, otherPair) === leave, 'import during a save is refused');
-  await until(page, st => st.keys === st.keysAtInputWait, null, 'the menu after the save');
-  const after = (await savedBytes(page)).split('|').map(t => t.split(',').length);
-  check(after[0] === 2 * 58 && after[1] === 2 * 1536, `both games are saved after the refused imports (${after})`);
-  // On the menu the good pair replaces the games, once the player agrees.
-  session.answers.push(true);
-  check(await importFiles(page, otherPair) === 'Games imported.', 'import on the main menu is done');
-  const now = await savedBytes(page);
-  check(now === otherPair.map(f => Array.from(fs.readFileSync(f))).join('|'),
-        'the imported files are the chosen bytes');
-  await session.context.close();
 }
 
-export async function keepTests() {
-  await importTests();
-  const kept = replayVisits('kept', `${kPlay}keep\nwait\n`, kContinue);
+export function keepTests() {
+  importTests();
 
   // Each way of leaving the page in a scored game keeps it.
   const ways = {
@@ -73,18 +104,20 @@ export async function keepTests() {
     },
   };
   for (const [way, leave] of Object.entries(ways)) {
-    const session = await openPage();
-    await runScript(session, kPlay, kept, `${way}: play`);
-    await leave(session);
-    await runScript(session, kContinue, kept, `${way}: the next visit`);
-    check((await storedFiles(session.page)).sort().join(' ') === '/saves/TAVIQ1.DAT /saves/TAVIQ2.DAT',
-          `${way}: the storage holds the two files and no temporary`);
-    await session.context.close();
+    test(`a game in play is kept when the page is ${way}`, async () => {
+      const kept = replayVisits('kept', `${kPlay}keep\nwait\n`, kContinue);
+      const session = await openPage();
+      await runScript(session, kPlay, kept, `${way}: play`);
+      await leave(session);
+      await runScript(session, kContinue, kept, `${way}: the next visit`);
+      await assertTheTwoFilesStored(session.page, way);
+      await session.close();
+    });
   }
 
   // Killed while visible, 1.5 s after the last turn, with no event: the game was kept as it went,
   // and the next visit continues it with that turn.
-  {
+  test('a game killed while visible, 1.5 s after the last turn, was kept as it went', async () => {
     const desktop = replayVisits('as it goes', kKeptAsItGoes, kContinue);
     const session = await openPage();
     await runScript(session, kStarted, desktop, 'killed while visible: play');
@@ -93,15 +126,15 @@ export async function keepTests() {
     await new Promise(resolve => setTimeout(resolve, 1500));
     await killRenderers(session.page);
     await session.page.close();
-    await session.setClock(session.clockTime + 30000);  // runs again (the title's pause needs it)
+    await session.setClock(session.clockTime + 30000); // runs again (the title's pause needs it)
     await reopen(session);
     await runScript(session, kContinue, desktop, 'killed while visible: the next visit');
-    await session.context.close();
-  }
+    await session.close();
+  });
 
   // Hidden and shown again, played on, left with Esc: one game whose files are the desktop's
   // bytes for the same keys with a keep where the page was hidden.
-  {
+  test("a game hidden and shown again, played on and left with Esc, is one game of the desktop's bytes", async () => {
     const tail = 'advance 20\nkey 2\nwait\nsnap after.png\nadvance 10\nkey Esc\nwait\n';
     const desktop = replayVisits('shown', `${kPlay}keep\nwait\n${tail}`);
     const plain = replayVisits('plain', `${kPlay}${tail}`);
@@ -114,14 +147,22 @@ export async function keepTests() {
     for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
       const bytes = files[name] || Buffer.alloc(0);
       const want = fs.readFileSync(path.join(desktop, name));
-      check(bytes.equals(want) && want.equals(fs.readFileSync(path.join(plain, name))),
-            `hidden and shown: ${name} equals riddle-replay's, with or without the keep (${bytes.length} bytes)`);
+      assert.deepEqual(
+        bytes,
+        want,
+        `hidden and shown: ${name} against riddle-replay's with the keep`,
+      );
+      assert.deepEqual(
+        bytes,
+        fs.readFileSync(path.join(plain, name)),
+        `hidden and shown: ${name} against riddle-replay's without the keep`,
+      );
     }
-    await session.context.close();
-  }
+    await session.close();
+  });
 
   // Hidden on the menu and in an exercise game: nothing is saved.
-  {
+  test('hidden in an exercise game and on the menu, nothing is stored', async () => {
     const session = await openPage();
     const {page} = session;
     const exercise = 'key Enter\nwait\nkey Right Enter\nwait\nkey 8\nwait\n';
@@ -132,7 +173,7 @@ export async function keepTests() {
     await page.keyboard.press('Escape');
     await until(page, st => st.keys === st.keysAtInputWait, null, 'the menu');
     await hide(page);
-    check((await storedFiles(page)).length === 0, 'hidden in an exercise game and on the menu: nothing stored');
-    await session.context.close();
-  }
+    assert.deepEqual(await storedFiles(page), [], 'the stored files');
+    await session.close();
+  });
 }

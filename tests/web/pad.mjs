@@ -5,9 +5,15 @@
 import {until} from './harness.mjs';
 
 export function installPad() {
-  const pad = {index: 0, id: 'test pad', connected: true, mapping: 'standard', timestamp: 0,
-               axes: [0, 0, 0, 0],
-               buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+  const pad = {
+    index: 0,
+    id: 'test pad',
+    connected: true,
+    mapping: 'standard',
+    timestamp: 0,
+    axes: [0, 0, 0, 0],
+    buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0})),
+  };
   // The control pressed (a button, or a stick's axis moved to `value`), until the page has pressed
   // its key: the next read of the pad after that finds it let go, however slowly the test runs.
   let held = null;
@@ -15,27 +21,41 @@ export function installPad() {
     if (kind === 'button') pad.buttons[index] = {pressed: value !== 0, touched: value !== 0, value};
     else pad.axes[index] = value;
   };
-  Object.defineProperty(window, 'testPad', {value: {
-    press(kind, index, value) {
-      held = {kind, index, keys: window.riddleStatus.keys};
-      set(kind, index, value);
+  Object.defineProperty(window, 'testPad', {
+    value: {
+      press(kind, index, value) {
+        held = {kind, index, keys: window.riddleStatus.keys};
+        set(kind, index, value);
+      },
     },
-  }});
-  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => {
-    if (held && window.riddleStatus.keys > held.keys) {
-      set(held.kind, held.index, 0);
-      held = null;
-    }
-    return [pad, null, null, null];
-  }});
+  });
+  Object.defineProperty(navigator, 'getGamepads', {
+    configurable: true,
+    value: () => {
+      if (held && window.riddleStatus.keys > held.keys) {
+        set(held.kind, held.index, 0);
+        held = null;
+      }
+      return [pad, null, null, null];
+    },
+  });
 }
 
 // The control each key of a replay script is pressed with: a button, or a stick's axis moved
 // all the way one way. The arrows by the D-pad, Right by the left stick.
 const kControls = {
-  Enter: ['button', 0], Esc: ['button', 1], Up: ['button', 12], Down: ['button', 13],
-  Left: ['button', 14], Right: ['axis', 0, 1], 7: ['button', 4], 9: ['button', 5],
-  6: ['axis', 2, 1], 4: ['axis', 2, -1], 8: ['axis', 3, -1], 2: ['axis', 3, 1],
+  Enter: ['button', 0],
+  Esc: ['button', 1],
+  Up: ['button', 12],
+  Down: ['button', 13],
+  Left: ['button', 14],
+  Right: ['axis', 0, 1],
+  7: ['button', 4],
+  9: ['button', 5],
+  6: ['axis', 2, 1],
+  4: ['axis', 2, -1],
+  8: ['axis', 3, -1],
+  2: ['axis', 3, 1],
 };
 
 export const padInput = {
@@ -48,8 +68,18 @@ export const padInput = {
       window.testPad.press(kind, index, way);
       return {...window.riddleStatus, keyToFrameMs: undefined};
     }, control);
-    const pressed = await until(tab, (st, keys) => st.keys > keys, before.keys, `the pad's ${name}`);
-    await until(tab, (st, polls) => st.padPolls > polls, pressed.padPolls, `the pad's ${name} let go`);
+    const pressed = await until(
+      tab,
+      (st, keys) => st.keys > keys,
+      before.keys,
+      `the pad's ${name}`,
+    );
+    await until(
+      tab,
+      (st, polls) => st.padPolls > polls,
+      pressed.padPolls,
+      `the pad's ${name} let go`,
+    );
   },
   type: () => {
     throw new Error('a gamepad types no text');

@@ -4,25 +4,55 @@
 // whose pictures are riddle-replay's for the same keys and whose saved files are the desktop's
 // bytes; taps and swipes on the flat view give the pictures of the keys they stand for; a held
 // key repeats; the picture fills the phone, beside or above the keys and never under them.
-// Writes the phone's screenshots in both orientations. Run by run.mjs.
+// Writes the phone's screenshots in both orientations. Chromium only.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {check, exported, kHeight, kWidth, openPage, pageDir, replay, runScript, status, touchInput,
-        until} from './harness.mjs';
+import {test} from 'node:test';
+import {
+  exported,
+  kHeight,
+  kWidth,
+  openPage,
+  pageDir,
+  replay,
+  runScript,
+  status,
+  touchInput,
+  until,
+} from './harness.mjs';
 
-const kPhone = {viewport: {width: 390, height: 844},
-                device: {hasTouch: true, isMobile: true, deviceScaleFactor: 3}};
+// A phone's touch screen: 390x844 CSS pixels at ratio 3.
+export const kPhone = {
+  viewport: {width: 390, height: 844},
+  device: {hasTouch: true, isMobile: true, deviceScaleFactor: 3},
+};
 const kPhoneLandscape = {viewport: {width: 844, height: 390}, device: kPhone.device};
 // The tablet also runs with no service worker: the page works the same without one.
-const kTablet = {viewport: {width: 1024, height: 768},
-                 device: {hasTouch: true, isMobile: true, deviceScaleFactor: 2, serviceWorkers: 'block'}};
+const kTablet = {
+  viewport: {width: 1024, height: 768},
+  device: {hasTouch: true, isMobile: true, deviceScaleFactor: 2, serviceWorkers: 'block'},
+};
 export const screenshotDir = path.join(path.dirname(pageDir), 'web-screenshots');
 
-const box = (page, selector) => page.evaluate(s => [...document.querySelectorAll(s)].map(e => {
-  const r = e.getBoundingClientRect();
-  return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};
-}), selector);
-const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+const box = (page, selector) =>
+  page.evaluate(
+    s =>
+      [...document.querySelectorAll(s)].map(e => {
+        const r = e.getBoundingClientRect();
+        return {
+          left: r.left,
+          top: r.top,
+          right: r.right,
+          bottom: r.bottom,
+          width: r.width,
+          height: r.height,
+        };
+      }),
+    selector,
+  );
+const overlaps = (a, b) =>
+  a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
 // A scored game at 4 divisions with turns and face steps, left with Esc, on the keys alone.
 const kGame = `key Enter
@@ -52,78 +82,122 @@ wait
 snap menu.png
 `;
 
-const game = replay(kGame, 'touch-game');
-for (const [label, device] of [['phone', kPhone], ['tablet', kTablet]]) {
-  const session = await openPage(device);
-  const {page} = session;
-  await runScript(session, kGame, game.dir, `touch, ${label}`, touchInput);
-  const files = await exported(page);
-  for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
-    const bytes = files[name];
-    check(bytes !== undefined && bytes.equals(fs.readFileSync(path.join(game.dir, name))),
-          `touch, ${label}: the saved ${name} equals the desktop's (${bytes && bytes.length} bytes)`);
-  }
+let game = null;
+const gameReplay = () => (game ??= replay(kGame, 'touch-game'));
 
-  // The picture: pixelated, never under a key, as large as its place allows.
-  const [screen] = await box(page, '#screen');
-  const keys = await box(page, '.key, #typing, #keys-toggle');
-  const {width, height} = device.viewport;
-  const pixelated = await page.evaluate(
-      () => getComputedStyle(document.getElementById('screen')).imageRendering);
-  const bar = await box(page, '#bar > :not([hidden])');
-  check(keys.length === 14 && keys.every(k => !overlaps(k, screen) && k.width > 0) &&
-            bar.every(b => !overlaps(b, screen)) && pixelated === 'pixelated',
-        `touch, ${label}: ${keys.length} keys and the page's bar shown, none over the picture, ` +
-            `which is ${pixelated}`);
-  if (label === 'tablet') {
-    const beside = Math.min((width - 2 * 160) / kWidth, height / kHeight) * kWidth;
-    check(Math.abs(screen.width - beside) < 0.5,
-          `touch, tablet: the picture is ${screen.width} px wide, as wide as fits beside the keys (${beside})`);
+function keysTests() {
+  for (const [label, device] of [
+    ['phone', kPhone],
+    ['tablet', kTablet],
+  ]) {
+    test(`touch, ${label}: a scored game on the page's keys alone, the desktop's pictures and bytes; the picture beside the keys`, async () => {
+      const game = gameReplay();
+      const session = await openPage(device);
+      const {page} = session;
+      await runScript(session, kGame, game.dir, `touch, ${label}`, touchInput);
+      const files = await exported(page);
+      for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
+        const bytes = files[name];
+        assert.deepEqual(
+          bytes,
+          fs.readFileSync(path.join(game.dir, name)),
+          `touch, ${label}: the saved ${name} against the desktop's`,
+        );
+      }
+
+      // The picture: pixelated, never under a key, as large as its place allows.
+      const [screen] = await box(page, '#screen');
+      const keys = await box(page, '.key, #typing, #keys-toggle');
+      const {width, height} = device.viewport;
+      const pixelated = await page.evaluate(
+        () => getComputedStyle(document.getElementById('screen')).imageRendering,
+      );
+      const bar = await box(page, '#bar > :not([hidden])');
+      assert.equal(keys.length, 14, `touch, ${label}: the keys shown`);
+      assert.deepEqual(
+        keys.filter(k => overlaps(k, screen) || !(k.width > 0)),
+        [],
+        `touch, ${label}: keys over the picture or of no width`,
+      );
+      assert.deepEqual(
+        bar.filter(b => overlaps(b, screen)),
+        [],
+        `touch, ${label}: the page's bar over the picture`,
+      );
+      assert.equal(pixelated, 'pixelated', `touch, ${label}: the picture's image-rendering`);
+      if (label === 'tablet') {
+        const beside = Math.min((width - 2 * 160) / kWidth, height / kHeight) * kWidth;
+        assert.ok(
+          Math.abs(screen.width - beside) < 0.5,
+          `touch, tablet: the picture is ${screen.width} px wide, as wide as fits beside the keys (${beside})`,
+        );
+      }
+      await session.close();
+    });
   }
-  await session.context.close();
 }
 
 // The phone in both orientations: the figures and the screenshots.
-fs.mkdirSync(screenshotDir, {recursive: true});
-{
-  const session = await openPage(kPhone);
-  const {page} = session;
-  const exercise = 'key Enter\nwait\nkey Right Right Enter\nwait\n';
-  await runScript(session, exercise, game.dir, 'touch, phone', touchInput);
-  const [portrait] = await box(page, '#screen');
-  check(portrait.width >= 370 && portrait.left >= 0 && portrait.right <= 390,
-        `touch, 390x844x3: the picture spans the width (${portrait.width} CSS px)`);
-  console.log(`figure: the picture on a 390x844 phone (ratio 3) ${portrait.width} CSS px wide`);
-  await page.screenshot({path: path.join(screenshotDir, 'phone-portrait.png')});
-  await page.setViewportSize(kPhoneLandscape.viewport);
-  await page.waitForFunction(() => document.body.classList.contains('landscape'));
-  const [landscape] = await box(page, '#screen');
-  const pads = await box(page, '.pad');
-  check(landscape.height === 390 && pads.length === 2 && pads.every(p => !overlaps(p, landscape)) &&
-            pads[0].right <= landscape.left && pads[1].left >= landscape.right,
-        `touch, 844x390: the picture fills the height (${landscape.width}x${landscape.height}) ` +
-            'between the keys');
-  await page.screenshot({path: path.join(screenshotDir, 'phone-landscape.png')});
+function phoneTests() {
+  test('touch, phone: the picture spans the width, fills the height between the keys in landscape; About', async () => {
+    fs.mkdirSync(screenshotDir, {recursive: true});
+    const game = gameReplay();
+    const session = await openPage(kPhone);
+    const {page} = session;
+    const exercise = 'key Enter\nwait\nkey Right Right Enter\nwait\n';
+    await runScript(session, exercise, game.dir, 'touch, phone', touchInput);
+    const [portrait] = await box(page, '#screen');
+    assert.ok(
+      portrait.width >= 370 && portrait.left >= 0 && portrait.right <= 390,
+      `touch, 390x844x3: the picture spans the width (${JSON.stringify(portrait)})`,
+    );
+    console.log(`figure: the picture on a 390x844 phone (ratio 3) ${portrait.width} CSS px wide`);
+    await page.screenshot({path: path.join(screenshotDir, 'phone-portrait.png')});
+    await page.setViewportSize(kPhoneLandscape.viewport);
+    await page.waitForFunction(() => document.body.classList.contains('landscape'));
+    const [landscape] = await box(page, '#screen');
+    const pads = await box(page, '.pad');
+    assert.equal(landscape.height, 390, "touch, 844x390: the picture's height");
+    assert.equal(pads.length, 2, 'touch, 844x390: the pads of keys');
+    assert.ok(
+      pads.every(p => !overlaps(p, landscape)) &&
+        pads[0].right <= landscape.left &&
+        pads[1].left >= landscape.right,
+      `touch, 844x390: the picture between the keys (${JSON.stringify({landscape, pads})})`,
+    );
+    await page.screenshot({path: path.join(screenshotDir, 'phone-landscape.png')});
 
-  // About: the licence and the font's origin.
-  await page.getByRole('link', {name: 'About'}).tap();
-  const shown = await page.isVisible('#about');
-  const about = shown ? (await page.textContent('#about')).replace(/\s+/g, ' ') : '';
-  check(about.includes('GPL-2.0-or-later') && about.includes("Debian's console-data package (GPL-2.0)"),
-        'About names the licence and where the font comes from');
-  await session.context.close();
+    // About: the licence and the font's origin.
+    await page.getByRole('link', {name: 'About'}).tap();
+    const shown = await page.isVisible('#about');
+    const about = shown ? (await page.textContent('#about')).replace(/\s+/g, ' ') : '';
+    assert.match(about, /GPL-2\.0-or-later/, 'About names the licence');
+    assert.match(
+      about,
+      /Debian's console-data package \(GPL-2\.0\)/,
+      'About names where the font comes from',
+    );
+    await session.close();
+  });
 }
 
 // Gestures on the flat view of an exercise game at n divisions, the cursor starting at column 1,
 // row 1: each gives the picture of the keys it stands for. Returns the session and its touch.
 async function gestureGame(n, gestures) {
   const cell = 120 / n;
-  const start = `key Enter\nwait\nkey ${Array(n - 2).fill('Right').join(' ')} Enter\nwait\n`;
+  const start = `key Enter\nwait\nkey ${Array(n - 2)
+    .fill('Right')
+    .join(' ')} Enter\nwait\n`;
   // riddle-replay's keys go in 15 at a time, as many as the queue holds.
-  const keyLines = keys => keys.split(' ').reduce((lines, key, i) =>
-    lines + (i % 15 ? ` ${key}` : `${i ? '\nwait\n' : ''}key ${key}`), '');
-  const script = start +
-      gestures.map((g, i) => `${keyLines(g.keys)}\nwait\nsnap gesture${i}.png\n`).join('');
+  const keyLines = keys =>
+    keys
+      .split(' ')
+      .reduce(
+        (lines, key, i) => lines + (i % 15 ? ` ${key}` : `${i ? '\nwait\n' : ''}key ${key}`),
+        '',
+      );
+  const script =
+    start + gestures.map((g, i) => `${keyLines(g.keys)}\nwait\nsnap gesture${i}.png\n`).join('');
   const desktop = replay(script, `gestures-${n}`);
   const session = await openPage(kPhone);
   const {page} = session;
@@ -145,44 +219,79 @@ async function gestureGame(n, gestures) {
       await touch('touchEnd', []);
     }
     // A press and its release, read by the game before it waits again.
-    await until(page, (st, a) => st.pointerEvents === a[0] && st.pointerEventsAtInputWait === a[0] &&
-                    st.inputWaits > a[1],
-                [before.pointerEvents + 2, before.inputWaits], `${g.what}: its keys`);
+    await until(
+      page,
+      (st, a) =>
+        st.pointerEvents === a[0] && st.pointerEventsAtInputWait === a[0] && st.inputWaits > a[1],
+      [before.pointerEvents + 2, before.inputWaits],
+      `${g.what}: its keys`,
+    );
     await runScript(session, `snap gesture${i}.png\n`, desktop.dir, `gestures at ${n}: ${g.what}`);
   }
   return {session, touch};
 }
 
-{
-  const {session, touch} = await gestureGame(4, [
-    {what: 'a tap on column 3, row 2', cell: [3, 2], keys: 'Right Right Up'},
-    {what: 'a swipe right from column 2, row 4', cell: [2, 4], move: [1, 0], keys: 'Left Up Up 6'},
-    {what: 'a swipe up from column 4, row 1', cell: [4, 1], move: [0, -1],
-     keys: 'Right Right Down Down Down 8'},
-    {what: 'a swipe left from column 1, row 1', cell: [1, 1], move: [-1, 0], keys: 'Left Left Left 4'},
-    {what: 'a swipe down from column 2, row 3', cell: [2, 3], move: [0, 1], keys: 'Right Up Up 2'},
-    {what: 'a tap on column 4, row 4', cell: [4, 4], keys: 'Right Right Up'},
-  ]);
-  const {page} = session;
+function gestureTests() {
+  test('touch, phone: taps and swipes on the flat view give the pictures of their keys; a held key repeats', async () => {
+    const {session, touch} = await gestureGame(4, [
+      {what: 'a tap on column 3, row 2', cell: [3, 2], keys: 'Right Right Up'},
+      {
+        what: 'a swipe right from column 2, row 4',
+        cell: [2, 4],
+        move: [1, 0],
+        keys: 'Left Up Up 6',
+      },
+      {
+        what: 'a swipe up from column 4, row 1',
+        cell: [4, 1],
+        move: [0, -1],
+        keys: 'Right Right Down Down Down 8',
+      },
+      {
+        what: 'a swipe left from column 1, row 1',
+        cell: [1, 1],
+        move: [-1, 0],
+        keys: 'Left Left Left 4',
+      },
+      {
+        what: 'a swipe down from column 2, row 3',
+        cell: [2, 3],
+        move: [0, 1],
+        keys: 'Right Up Up 2',
+      },
+      {what: 'a tap on column 4, row 4', cell: [4, 4], keys: 'Right Right Up'},
+    ]);
+    const {page} = session;
 
-  // A key held down repeats, as a held key does: the turn key, held 1 s, turns the row again
-  // and again.
-  const before = (await status(page)).keys;
-  const [key] = await box(page, '.key-4');
-  await touch('touchStart', [{x: key.left + key.width / 2, y: key.top + key.height / 2}]);
-  await page.waitForTimeout(1000);
-  await touch('touchEnd', []);
-  const held = (await status(page)).keys - before;
-  check(held >= 5 && held <= 16, `a turn key held for 1 s repeats (${held} presses)`);
-  await session.context.close();
+    // A key held down repeats, as a held key does: the turn key, held 1 s, turns the row again
+    // and again.
+    const before = (await status(page)).keys;
+    const [key] = await box(page, '.key-4');
+    await touch('touchStart', [{x: key.left + key.width / 2, y: key.top + key.height / 2}]);
+    await page.waitForTimeout(1000);
+    await touch('touchEnd', []);
+    const held = (await status(page)).keys - before;
+    assert.ok(held >= 5 && held <= 16, `a turn key held for 1 s repeats (${held} presses)`);
+    await session.close();
+  });
+
+  // At 10 divisions a swipe from the far corner is 19 keys, more than the game's key queue holds:
+  // the game reads them all.
+  test('touch, phone: a swipe of 19 keys at 10 divisions is read whole', async () => {
+    const {session} = await gestureGame(10, [
+      {
+        what: 'a swipe up from column 10, row 10',
+        cell: [10, 10],
+        move: [0, -1],
+        keys: `${Array(9).fill('Right').join(' ')} ${Array(9).fill('Up').join(' ')} 8`,
+      },
+    ]);
+    await session.close();
+  });
 }
 
-// At 10 divisions a swipe from the far corner is 19 keys, more than the game's key queue holds:
-// the game reads them all.
-{
-  const {session} = await gestureGame(10, [
-    {what: 'a swipe up from column 10, row 10', cell: [10, 10], move: [0, -1],
-     keys: `${Array(9).fill('Right').join(' ')} ${Array(9).fill('Up').join(' ')} 8`},
-  ]);
-  await session.context.close();
+export function touchTests() {
+  keysTests();
+  phoneTests();
+  gestureTests();
 }

@@ -4,7 +4,7 @@
 // removes the program and leaves the saved games.
 #include <thread>
 
-#include "game_test.h"
+#include "game_fixture.h"
 #include "wine_places.h"
 
 namespace riddle::e2e {

@@ -3,7 +3,7 @@
 // fails asks in a message box, and the answer is honoured.
 #include <thread>
 
-#include "game_test.h"
+#include "game_fixture.h"
 #include "wine_places.h"
 
 namespace riddle::e2e {

@@ -5,8 +5,10 @@
 import {game, wakeGame} from './runtime.js';
 import {storedText, storeText, valueOf, withValue} from './settings_text.js';
 
-const buttons = {colour_aid: document.getElementById('colour-aid'),
-                 mute: document.getElementById('sound')};
+const buttons = {
+  colour_aid: document.getElementById('colour-aid'),
+  mute: document.getElementById('sound'),
+};
 
 // An on/off value. Anything else is reported once and ignored.
 function flag(text, key) {
@@ -41,8 +43,9 @@ export function toggleChoice(key) {
   storeText(withValue(storedText(), key, choices[key] ? 'on' : 'off'));
   show();
   apply();
-  wakeGame();  // a game waiting for a key shows its frame in the new colours
+  wakeGame(); // a game waiting for a key shows its frame in the new colours
 }
 
-for (const key of Object.keys(buttons)) buttons[key].addEventListener('click', () => toggleChoice(key));
+for (const key of Object.keys(buttons))
+  buttons[key].addEventListener('click', () => toggleChoice(key));
 show();

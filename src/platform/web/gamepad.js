@@ -5,27 +5,53 @@
 import {riddle, status} from './page.js';
 
 status.padPolls = 0;
-const kRepeatDelayMs = 500, kRepeatMs = 50;  // a held arrow repeats as a keyboard's does
-const kFlick = 0.5, kRest = 0.25;             // a stick counts past kFlick, until back under kRest
+const kRepeatDelayMs = 500,
+  kRepeatMs = 50; // a held arrow repeats as a keyboard's does
+const kFlick = 0.5,
+  kRest = 0.25; // a stick counts past kFlick, until back under kRest
 
-const kUp = ['ArrowUp', 'ArrowUp'], kDown = ['ArrowDown', 'ArrowDown'];
-const kLeft = ['ArrowLeft', 'ArrowLeft'], kRight = ['ArrowRight', 'ArrowRight'];
-const kEnter = ['Enter', 'Enter'], kEsc = ['Escape', 'Escape'];
+const kUp = ['ArrowUp', 'ArrowUp'],
+  kDown = ['ArrowDown', 'ArrowDown'];
+const kLeft = ['ArrowLeft', 'ArrowLeft'],
+  kRight = ['ArrowRight', 'ArrowRight'];
+const kEnter = ['Enter', 'Enter'],
+  kEsc = ['Escape', 'Escape'];
 const digit = d => [d, `Digit${d}`];
-const button = (index, key, repeats = false) => ({key, repeats,
-  down: pad => pad.buttons[index] !== undefined && pad.buttons[index].pressed});
-const stick = (axis, sign, key, repeats = false) => ({key, repeats,
-  down: (pad, held) => (pad.axes[axis] || 0) * sign > (held ? kRest : kFlick)});
+const button = (index, key, repeats = false) => ({
+  key,
+  repeats,
+  down: pad => pad.buttons[index] !== undefined && pad.buttons[index].pressed,
+});
+const stick = (axis, sign, key, repeats = false) => ({
+  key,
+  repeats,
+  down: (pad, held) => (pad.axes[axis] || 0) * sign > (held ? kRest : kFlick),
+});
 const kControls = [
-  button(12, kUp, true), button(13, kDown, true), button(14, kLeft, true), button(15, kRight, true),
-  stick(1, -1, kUp, true), stick(1, 1, kDown, true), stick(0, -1, kLeft, true), stick(0, 1, kRight, true),
-  button(0, kEnter), button(9, kEnter), button(1, kEsc), button(8, kEsc),
-  button(4, digit('7')), button(5, digit('9')),
-  stick(2, 1, digit('6')), stick(2, -1, digit('4')), stick(3, -1, digit('8')), stick(3, 1, digit('2')),
+  button(12, kUp, true),
+  button(13, kDown, true),
+  button(14, kLeft, true),
+  button(15, kRight, true),
+  stick(1, -1, kUp, true),
+  stick(1, 1, kDown, true),
+  stick(0, -1, kLeft, true),
+  stick(0, 1, kRight, true),
+  button(0, kEnter),
+  button(9, kEnter),
+  button(1, kEsc),
+  button(8, kEsc),
+  button(4, digit('7')),
+  button(5, digit('9')),
+  stick(2, 1, digit('6')),
+  stick(2, -1, digit('4')),
+  stick(3, -1, digit('8')),
+  stick(3, 1, digit('2')),
 ];
 
-const pads = () => (navigator.getGamepads ? [...navigator.getGamepads()] : [])
-    .filter(pad => pad && pad.connected && pad.mapping === 'standard');
+const pads = () =>
+  (navigator.getGamepads ? [...navigator.getGamepads()] : []).filter(
+    pad => pad && pad.connected && pad.mapping === 'standard',
+  );
 // Each control held, by pad and control: when it repeats next (never for one that does not).
 const held = new Map();
 let frame = null;
@@ -43,8 +69,10 @@ function poll(now) {
       const next = held.get(id);
       if (next !== undefined && now < next) return;
       if (riddle.running) riddle.press(...control.key);
-      held.set(id, next !== undefined ? next + kRepeatMs
-                                      : control.repeats ? now + kRepeatDelayMs : Infinity);
+      held.set(
+        id,
+        next !== undefined ? next + kRepeatMs : control.repeats ? now + kRepeatDelayMs : Infinity,
+      );
     });
   }
   schedule();

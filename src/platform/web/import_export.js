@@ -8,7 +8,9 @@ import {storage} from './storage.js';
 
 const kSavesDirectory = '/saves';
 const kFiles = ['TAVIQ1.DAT', 'TAVIQ2.DAT'];
-const note = text => { document.getElementById('note').textContent = text; };
+const note = text => {
+  document.getElementById('note').textContent = text;
+};
 
 // Export: each file as a download of its current bytes.
 document.getElementById('export').addEventListener('click', event => {
@@ -29,13 +31,14 @@ document.getElementById('export').addEventListener('click', event => {
 
 // What the game's check says about the pair; sizes alone when `bytes` is null.
 function problem(sizes, bytes) {
-  const where = bytes ? bytes.map(b => {
-    const at = game._malloc(Math.max(1, b.length));
-    game.HEAPU8.set(b, at);
-    return at;
-  }) : [0, 0];
-  const text =
-      game.UTF8ToString(game._web_import_problem(where[0], sizes[0], where[1], sizes[1]));
+  const where = bytes
+    ? bytes.map(b => {
+        const at = game._malloc(Math.max(1, b.length));
+        game.HEAPU8.set(b, at);
+        return at;
+      })
+    : [0, 0];
+  const text = game.UTF8ToString(game._web_import_problem(where[0], sizes[0], where[1], sizes[1]));
   if (bytes) where.forEach(at => game._free(at));
   return text;
 }
@@ -71,8 +74,11 @@ importFiles.addEventListener('change', async () => {
     return;
   }
   const here = storage.read(kSavesDirectory, kFiles[0]);
-  if (here && here.length &&
-      !window.confirm('Importing replaces the games saved in this browser.\n\nReplace them?')) {
+  if (
+    here &&
+    here.length &&
+    !window.confirm('Importing replaces the games saved in this browser.\n\nReplace them?')
+  ) {
     note('Nothing imported.');
     return;
   }

@@ -7,14 +7,17 @@
 // runtime is running).
 export function registerWorker() {
   if (!('serviceWorker' in navigator)) return;
-  navigator.serviceWorker.register('sw.js').then(registration => {
-    const takeOver = () => registration.waiting && registration.waiting.postMessage('take-over');
-    takeOver();
-    registration.addEventListener('updatefound', () => {
-      const worker = registration.installing;
-      worker.addEventListener('statechange', () => {
-        if (worker.state === 'installed') takeOver();
+  navigator.serviceWorker
+    .register('sw.js')
+    .then(registration => {
+      const takeOver = () => registration.waiting && registration.waiting.postMessage('take-over');
+      takeOver();
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed') takeOver();
+        });
       });
-    });
-  }).catch(() => {});
+    })
+    .catch(() => {});
 }

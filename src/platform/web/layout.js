@@ -6,10 +6,11 @@
 // cover it. Without the keys (a mouse and a keyboard) the picture keeps to whole multiples.
 // `layout.fit` lays the page out again; main.js first does so once the keys are made.
 
-const kWidth = 640, kHeight = 480;
-const kWholeShare = 0.95;  // beside the keys, a whole multiple must fill this much of the fit
-const kPadBelow = 220;    // CSS pixels the keys need at least below the picture
-const kPadSide = 160;     // CSS pixels of each half of the keys beside the picture
+const kWidth = 640,
+  kHeight = 480;
+const kWholeShare = 0.95; // beside the keys, a whole multiple must fill this much of the fit
+const kPadBelow = 220; // CSS pixels the keys need at least below the picture
+const kPadSide = 160; // CSS pixels of each half of the keys beside the picture
 const canvas = document.getElementById('screen');
 const stage = document.getElementById('stage');
 const coarse = matchMedia('(pointer: coarse)');
@@ -83,10 +84,18 @@ function fit() {
     const top = area.top + area.height;
     placeNote({left: inset.left, top, width});
     const below = {top: top + note, height: inset.top + height - top - note, width: width / 2};
-    pads.forEach((pad, i) => place(pad, Object.assign({left: inset.left + i * below.width}, below)));
+    pads.forEach((pad, i) =>
+      place(pad, Object.assign({left: inset.left + i * below.width}, below)),
+    );
   } else {
-    pads.forEach((pad, i) => place(pad, {left: inset.left + (i ? width - kPadSide : 0),
-                                          top: inset.top, width: kPadSide, height}));
+    pads.forEach((pad, i) =>
+      place(pad, {
+        left: inset.left + (i ? width - kPadSide : 0),
+        top: inset.top,
+        width: kPadSide,
+        height,
+      }),
+    );
     placeNote({left: area.left, top: inset.top + height - note, width: area.width});
   }
 }

@@ -9,22 +9,40 @@ import {storedText, storeText, valueOf, withValue} from './settings_text.js';
 
 // The settings key of each game key, its label, and the keydown `key` and `code` it stands for.
 const kGameKeys = [
-  ['key_up', 'Up', 'ArrowUp', 'ArrowUp'], ['key_down', 'Down', 'ArrowDown', 'ArrowDown'],
-  ['key_left', 'Left', 'ArrowLeft', 'ArrowLeft'], ['key_right', 'Right', 'ArrowRight', 'ArrowRight'],
-  ['key_turn_up', '8 turn up', '8', 'Digit8'], ['key_turn_down', '2 turn down', '2', 'Digit2'],
-  ['key_turn_left', '4 turn left', '4', 'Digit4'], ['key_turn_right', '6 turn right', '6', 'Digit6'],
-  ['key_next_face', '9 next face', '9', 'Digit9'], ['key_previous_face', '7 previous face', '7', 'Digit7'],
-  ['key_enter', 'Enter', 'Enter', 'Enter'], ['key_esc', 'Esc', 'Escape', 'Escape'],
+  ['key_up', 'Up', 'ArrowUp', 'ArrowUp'],
+  ['key_down', 'Down', 'ArrowDown', 'ArrowDown'],
+  ['key_left', 'Left', 'ArrowLeft', 'ArrowLeft'],
+  ['key_right', 'Right', 'ArrowRight', 'ArrowRight'],
+  ['key_turn_up', '8 turn up', '8', 'Digit8'],
+  ['key_turn_down', '2 turn down', '2', 'Digit2'],
+  ['key_turn_left', '4 turn left', '4', 'Digit4'],
+  ['key_turn_right', '6 turn right', '6', 'Digit6'],
+  ['key_next_face', '9 next face', '9', 'Digit9'],
+  ['key_previous_face', '7 previous face', '7', 'Digit7'],
+  ['key_enter', 'Enter', 'Enter', 'Enter'],
+  ['key_esc', 'Esc', 'Escape', 'Escape'],
 ];
 const kOwn = new Set(['Up', 'Down', 'Left', 'Right', '8', '2', '4', '6', '9', '7', 'Enter', 'Esc']);
-const kNames = {' ': 'space', ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right',
-                Escape: 'Esc', PageUp: 'PgUp', PageDown: 'PgDn'};
+const kNames = {
+  ' ': 'space',
+  ArrowUp: 'Up',
+  ArrowDown: 'Down',
+  ArrowLeft: 'Left',
+  ArrowRight: 'Right',
+  Escape: 'Esc',
+  PageUp: 'PgUp',
+  PageDown: 'PgDn',
+};
 // A press by its script name: a character as typed, other keys by name, with the modifiers
 // (Shift only before a key that types no character).
 function nameOf(event) {
   const key = kNames[event.key] || event.key;
-  return (event.ctrlKey ? 'ctrl+' : '') + (event.altKey ? 'alt+' : '') +
-         (event.shiftKey && key.length > 1 && key !== 'space' ? 'shift+' : '') + key;
+  return (
+    (event.ctrlKey ? 'ctrl+' : '') +
+    (event.altKey ? 'alt+' : '') +
+    (event.shiftKey && key.length > 1 && key !== 'space' ? 'shift+' : '') +
+    key
+  );
 }
 
 // Key name -> the game key's [key, code], for the usable lines.
@@ -60,7 +78,7 @@ heading.textContent = 'Keys: give a game key one more key. Its own key always wo
 const note = document.createElement('p');
 note.setAttribute('role', 'status');
 panel.append(heading);
-let waiting = null;  // the button that waits for a key
+let waiting = null; // the button that waits for a key
 kGameKeys.forEach(([setting, label]) => {
   const row = document.createElement('div');
   const name = document.createElement('span');
@@ -69,7 +87,9 @@ kGameKeys.forEach(([setting, label]) => {
   choose.type = 'button';
   choose.dataset.setting = setting;
   choose.setAttribute('aria-label', `${label}: one more key`);
-  const show = () => { choose.textContent = given(setting) || '—'; };
+  const show = () => {
+    choose.textContent = given(setting) || '—';
+  };
   show();
   choose.addEventListener('click', () => {
     waiting = {choose, setting, show};
@@ -96,8 +116,12 @@ close.addEventListener('click', () => {
 panel.append(note, close);
 document.body.append(panel);
 const open = document.createElement('button');
-Object.assign(open, {id: 'own-keys-open', type: 'button', textContent: 'Set keys',
-                     title: 'Give the game keys one more key each'});
+Object.assign(open, {
+  id: 'own-keys-open',
+  type: 'button',
+  textContent: 'Set keys',
+  title: 'Give the game keys one more key each',
+});
 open.addEventListener('click', () => {
   open.blur();
   panel.hidden = !panel.hidden;
@@ -108,16 +132,20 @@ document.getElementById('about-link').before(open);
 export function keysTaken() {
   return waiting !== null;
 }
-addEventListener('keydown', event => {
-  if (!waiting || ['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) return;
-  event.preventDefault();
-  event.stopImmediatePropagation();  // the page's own handler must not take it as a game key
-  const name = nameOf(event);
-  const taken = kGameKeys.find(k => k[0] !== waiting.setting && given(k[0]) === name);
-  if (kOwn.has(name)) note.textContent = `${name} is one of the game's own keys.`;
-  else if (taken) note.textContent = `${name} is given to ${taken[1]} already.`;
-  else note.textContent = '';
-  if (!note.textContent) give(waiting.setting, name);
-  waiting.show();
-  waiting = null;
-}, true);
+addEventListener(
+  'keydown',
+  event => {
+    if (!waiting || ['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) return;
+    event.preventDefault();
+    event.stopImmediatePropagation(); // the page's own handler must not take it as a game key
+    const name = nameOf(event);
+    const taken = kGameKeys.find(k => k[0] !== waiting.setting && given(k[0]) === name);
+    if (kOwn.has(name)) note.textContent = `${name} is one of the game's own keys.`;
+    else if (taken) note.textContent = `${name} is given to ${taken[1]} already.`;
+    else note.textContent = '';
+    if (!note.textContent) give(waiting.setting, name);
+    waiting.show();
+    waiting = null;
+  },
+  true,
+);

@@ -7,22 +7,35 @@ import {boundKey, keysTaken} from './own_keys.js';
 import {game, wakeGame} from './runtime.js';
 import {storage} from './storage.js';
 
-const kWidth = 640, kHeight = 480;
+const kWidth = 640,
+  kHeight = 480;
 const kSavesDirectory = '/saves';
 const kFiles = ['TAVIQ1.DAT', 'TAVIQ2.DAT'];
 const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d', {alpha: false});
 const image = context.createImageData(kWidth, kHeight);
-const note = text => { document.getElementById('note').textContent = text; };
+const note = text => {
+  document.getElementById('note').textContent = text;
+};
 
 // What the page has done so far; the browser tests read it, nothing else does.
 export const status = {
-  inputWaits: 0, pauseWaits: 0, keys: 0, keysAtInputWait: 0, frames: 0, tones: 0,
-  firstFrameMs: null, firstInputWaitMs: null, keyToFrameMs: [], ended: null, toneWaits: 0,
-  pointerEvents: 0, pointerEventsAtInputWait: 0,
+  inputWaits: 0,
+  pauseWaits: 0,
+  keys: 0,
+  keysAtInputWait: 0,
+  frames: 0,
+  tones: 0,
+  firstFrameMs: null,
+  firstInputWaitMs: null,
+  keyToFrameMs: [],
+  ended: null,
+  toneWaits: 0,
+  pointerEvents: 0,
+  pointerEventsAtInputWait: 0,
 };
 window.riddleStatus = status;
-let keyTime = null;  // when the oldest key not yet shown on the canvas arrived
+let keyTime = null; // when the oldest key not yet shown on the canvas arrived
 let audio = null;
 
 // The buttons stay out of the picture until the mouse moves.
@@ -36,7 +49,11 @@ addEventListener('mousemove', () => {
 
 function toggleFullScreen() {
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-  else document.getElementById('stage').requestFullscreen().catch(() => {});
+  else
+    document
+      .getElementById('stage')
+      .requestFullscreen()
+      .catch(() => {});
 }
 document.getElementById('full-screen').addEventListener('click', event => {
   event.currentTarget.blur();
@@ -57,7 +74,11 @@ function allowAudio() {
   if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
 }
 
-const kQueued = 1, kDropped = 2, kFullScreenToggle = 4, kColourAidToggle = 8, kMuteToggle = 16;
+const kQueued = 1,
+  kDropped = 2,
+  kFullScreenToggle = 4,
+  kColourAidToggle = 8,
+  kMuteToggle = 16;
 // One key press, from the keyboard or the page's own keys, through the key map into the queue;
 // returns what web_key_down reports. `time` is when it happened (performance.now's clock).
 function press(key, code, shift, ctrl, alt, time) {
@@ -85,30 +106,41 @@ function pointer(kind, x, y, reach, time) {
   wakeGame();
 }
 
-addEventListener('keydown', event => {
-  if (!riddle.running || event.isComposing || event.metaKey || keysTaken()) return;
-  // A key given to one of the game's keys (own_keys.js) presses that key.
-  const bound = boundKey(event);
-  if (bound) {
-    event.preventDefault();
-    press(bound[0], bound[1], false, false, false, event.timeStamp);
-    return;
-  }
-  const result = press(event.key, event.code, event.shiftKey, event.ctrlKey, event.altKey,
-                       event.timeStamp);
-  if (result & kFullScreenToggle) {
-    event.preventDefault();
-    toggleFullScreen();
-    return;
-  }
-  if (result & (kColourAidToggle | kMuteToggle)) {
-    event.preventDefault();
-    toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
-    return;
-  }
-  // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
-  if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
-}, true);
+addEventListener(
+  'keydown',
+  event => {
+    if (!riddle.running || event.isComposing || event.metaKey || keysTaken()) return;
+    // A key given to one of the game's keys (own_keys.js) presses that key.
+    const bound = boundKey(event);
+    if (bound) {
+      event.preventDefault();
+      press(bound[0], bound[1], false, false, false, event.timeStamp);
+      return;
+    }
+    const result = press(
+      event.key,
+      event.code,
+      event.shiftKey,
+      event.ctrlKey,
+      event.altKey,
+      event.timeStamp,
+    );
+    if (result & kFullScreenToggle) {
+      event.preventDefault();
+      toggleFullScreen();
+      return;
+    }
+    if (result & (kColourAidToggle | kMuteToggle)) {
+      event.preventDefault();
+      toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
+      return;
+    }
+    // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
+    if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key))
+      event.preventDefault();
+  },
+  true,
+);
 
 // Once a game is saved, the browser is asked to keep the storage for good. Where it does not
 // (Safari deletes the storage of a page not visited for seven days unless the page is on the
@@ -119,9 +151,11 @@ let persistenceAsked = false;
 // Whether the page runs installed (from the Home Screen, the Dock or as an app) rather than in
 // a browser tab. Asked by what it is not: some engines match no display-mode at all in a tab,
 // and Safari's Home Screen pages say so through navigator.standalone.
-const installed = () => navigator.standalone === true ||
-    ['standalone', 'fullscreen', 'minimal-ui'].some(
-        mode => matchMedia(`(display-mode: ${mode})`).matches);
+const installed = () =>
+  navigator.standalone === true ||
+  ['standalone', 'fullscreen', 'minimal-ui'].some(
+    mode => matchMedia(`(display-mode: ${mode})`).matches,
+  );
 function keepStorage() {
   const summary = storage.read(kSavesDirectory, kFiles[0]);
   if (persistenceAsked || !summary || !summary.length) return;
@@ -135,19 +169,25 @@ function keepStorage() {
   // The line shows while the storage is not kept for good, from the moment that is known: a
   // browser may leave the request below pending until the player answers its question.
   const persisted = browser && browser.persisted ? browser.persisted() : Promise.resolve(false);
-  persisted.then(kept => {
-    if (kept) return;
-    let dismissed = false;
-    try {
-      dismissed = localStorage.getItem(kDismissed) !== null;
-    } catch (error) {
-      // No localStorage: the line shows at every visit.
-    }
-    if (!dismissed && !installed()) showNote(true);
-    if (browser && browser.persist) {
-      browser.persist().then(granted => granted && showNote(false), () => {});
-    }
-  }, () => {});
+  persisted.then(
+    kept => {
+      if (kept) return;
+      let dismissed = false;
+      try {
+        dismissed = localStorage.getItem(kDismissed) !== null;
+      } catch (error) {
+        // No localStorage: the line shows at every visit.
+      }
+      if (!dismissed && !installed()) showNote(true);
+      if (browser && browser.persist) {
+        browser.persist().then(
+          granted => granted && showNote(false),
+          () => {},
+        );
+      }
+    },
+    () => {},
+  );
 }
 document.getElementById('persist-dismiss').addEventListener('click', () => {
   persistNote.hidden = true;
@@ -222,7 +262,9 @@ export const riddle = {
   },
   startTone() {
     if (!audio || audio.state !== 'running') return;
-    const start = audio.currentTime, end = start + 0.5, fade = 0.005;
+    const start = audio.currentTime,
+      end = start + 0.5,
+      fade = 0.005;
     const oscillator = new OscillatorNode(audio, {type: 'sine', frequency: 900});
     const gain = new GainNode(audio, {gain: 0});
     gain.gain.setValueAtTime(0, start);
@@ -253,10 +295,17 @@ export const riddle = {
   async openStorage(directory) {
     // A second tab waits: it neither reads nor writes the games another tab plays with.
     await storage.own(
-        () => note('The saved games are in use in another tab of this browser. ' +
-                   'This tab starts when that one is closed.'),
-        () => note('Another tab of this browser has taken over the saved games: this tab can ' +
-                   'no longer save. Reload it to play on with them.'));
+      () =>
+        note(
+          'The saved games are in use in another tab of this browser. ' +
+            'This tab starts when that one is closed.',
+        ),
+      () =>
+        note(
+          'Another tab of this browser has taken over the saved games: this tab can ' +
+            'no longer save. Reload it to play on with them.',
+        ),
+    );
     note('');
     riddle.running = true;
     return storage.open(directory);

@@ -2,67 +2,69 @@
 // The routines of page.h (an Emscripten JavaScript library). The yielding ones suspend the game
 // with Asyncify until the page calls back; they are listed in ASYNCIFY_IMPORTS.
 mergeInto(LibraryManager.library, {
-  page_put_pixels: function(rgba) {
+  page_put_pixels: function (rgba) {
     Module.riddle.putPixels(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
   },
-  page_wait_for_key: function() {
-    return Asyncify.handleSleep(wakeUp => { Module.riddle.wake = wakeUp; });
+  page_wait_for_key: function () {
+    return Asyncify.handleSleep(wakeUp => {
+      Module.riddle.wake = wakeUp;
+    });
   },
-  page_note_wait_point: function(input) {
+  page_note_wait_point: function (input) {
     Module.riddle.noteWaitPoint(input !== 0);
   },
-  page_start_tone: function() {
+  page_start_tone: function () {
     Module.riddle.startTone();
   },
-  page_tone_wait: function(ms) {
+  page_tone_wait: function (ms) {
     return Asyncify.handleSleep(wakeUp => Module.riddle.toneWait(ms, wakeUp));
   },
-  page_confirm: function(text) {
+  page_confirm: function (text) {
     return window.confirm(UTF8ToString(text)) ? 1 : 0;
   },
-  page_open_storage: function(dir) {
+  page_open_storage: function (dir) {
     return Asyncify.handleSleep(wakeUp => {
       Module.riddle.openStorage(UTF8ToString(dir)).then(ok => wakeUp(ok ? 1 : 0));
     });
   },
-  page_store_files: function() {
+  page_store_files: function () {
     return Asyncify.handleSleep(wakeUp => {
       Module.riddle.storeFiles().then(ok => wakeUp(ok ? 1 : 0));
     });
   },
-  page_store_files_now: function() {
+  page_store_files_now: function () {
     Module.riddle.storeFilesNow();
   },
-  page_offer_keep: function(offered) {
+  page_offer_keep: function (offered) {
     Module.riddle.offerKeep(offered !== 0);
   },
-  page_take_keep_request: function() {
+  page_take_keep_request: function () {
     return Module.riddle.takeKeepRequest() ? 1 : 0;
   },
-  page_keep_after: function(ms) {
+  page_keep_after: function (ms) {
     Module.riddle.keepTimer = setTimeout(() => {
       Module.riddle.keepTimer = null;
       Module.riddle.keepDue = true;
       Module.riddle.wakeGame();
     }, ms);
   },
-  page_take_keep_due: function() {
+  page_take_keep_due: function () {
     const due = Module.riddle.keepDue;
     Module.riddle.keepDue = false;
     return due ? 1 : 0;
   },
-  page_cancel_keep: function() {
+  page_cancel_keep: function () {
     clearTimeout(Module.riddle.keepTimer);
     Module.riddle.keepTimer = null;
     Module.riddle.keepDue = false;
   },
-  page_files_free: function(free) {
+  page_files_free: function (free) {
     Module.riddle.filesFree = free !== 0;
   },
-  page_game_ended: function(status) {
+  page_game_ended: function (status) {
     Module.riddle.gameEnded(status);
   },
-  page_apply_choices: function() {
+  page_apply_choices: function () {
     Module.riddle.applyChoices();
   },
 });

@@ -31,7 +31,10 @@ function keyOf(line) {
 
 // The value of `key` in `text` (its last line), or null where no line sets it.
 export function valueOf(text, key) {
-  const line = text.split('\n').filter(l => keyOf(l) === key).pop();
+  const line = text
+    .split('\n')
+    .filter(l => keyOf(l) === key)
+    .pop();
   return line === undefined ? null : line.slice(line.indexOf('=') + 1).trim();
 }
 

@@ -11,9 +11,10 @@ export const storage = (() => {
   // Every path the storage may hold: a path removed from the directory is deleted from the
   // storage at every later store (deleting a path it does not hold costs nothing).
   let stored = new Set();
-  let lease = null;  // without Web Locks
+  let lease = null; // without Web Locks
 
-  const files = directory => game.FS.readdir(directory)
+  const files = directory =>
+    game.FS.readdir(directory)
       .filter(name => name !== '.' && name !== '..')
       .map(name => `${directory}/${name}`)
       .filter(path => game.FS.isFile(game.FS.stat(path).mode));
@@ -115,15 +116,18 @@ export const storage = (() => {
         let transaction;
         const present = files(directory);
         try {
-          transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite',
-                                       {durability: strict ? 'strict' : 'default'});
+          transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite', {
+            durability: strict ? 'strict' : 'default',
+          });
           const entries = transaction.objectStore(IDBFS.DB_STORE_NAME);
           for (const path of present) {
             const stat = FS.stat(path);
-            entries.put({timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path)}, path);
+            entries.put(
+              {timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path)},
+              path,
+            );
           }
-          for (const path of stored)
-            if (!present.includes(path)) entries.delete(path);
+          for (const path of stored) if (!present.includes(path)) entries.delete(path);
           // Committed at once: the page may be gone before its next task (a keep, or a tab
           // closed right after a save).
           if (transaction.commit) transaction.commit();
@@ -134,7 +138,9 @@ export const storage = (() => {
         }
         for (const path of present) stored.add(path);
         transaction.addEventListener('complete', () => resolve());
-        transaction.addEventListener('abort', () => reject(transaction.error || new Error('storage refused')));
+        transaction.addEventListener('abort', () =>
+          reject(transaction.error || new Error('storage refused')),
+        );
       });
     },
   };

@@ -7,12 +7,12 @@
 // background after another tab took over stores nothing more, and says so.
 export const lease = (() => {
   const kKey = 'twisting-riddle saved games owner';
-  const kRenewMs = 2000;   // the owner renews the lease this often
-  const kLapseMs = 7000;   // a lease seen unchanged for this long is free
+  const kRenewMs = 2000; // the owner renews the lease this often
+  const kLapseMs = 7000; // a lease seen unchanged for this long is free
   // A lease whose last renewal is older than this by the clock is free at once (the owner
   // killed a while ago). The clock may jump, so a younger one is watched for kLapseMs instead.
   const kDeadMs = 60000;
-  const kSettleMs = 300;   // two tabs taking a free lease at once: the last write counts
+  const kSettleMs = 300; // two tabs taking a free lease at once: the last write counts
   const me = `${Date.now().toString(36)}.${Math.random().toString(36).slice(2)}`;
   let mine = false;
   let lost = () => {};
@@ -71,7 +71,9 @@ export const lease = (() => {
       return Promise.resolve();
     }
     return new Promise(resolve => {
-      let seen = null, told = false, timer = null;
+      let seen = null,
+        told = false,
+        timer = null;
       const tryTake = () => {
         clearTimeout(timer);
         const lease = read();

@@ -12,14 +12,25 @@ const canvas = document.getElementById('screen');
 // The keys, by the names replay scripts give them: the keydown `key` and `code` they stand for,
 // and their visible labels (arrows that checkers of colour contrast read as symbols). Two pads: moving (and menus) and turning.
 const kKeys = [
-  [['Up', 'ArrowUp', 'ArrowUp', '⬆'], ['Left', 'ArrowLeft', 'ArrowLeft', '⬅'],
-   ['Right', 'ArrowRight', 'ArrowRight', '➡'], ['Down', 'ArrowDown', 'ArrowDown', '⬇'],
-   ['Esc', 'Escape', 'Escape', 'Esc'], ['Enter', 'Enter', 'Enter', 'Enter ⏎']],
-  [['8', '8', 'Digit8', 'turn ↑'], ['4', '4', 'Digit4', 'turn ←'], ['6', '6', 'Digit6', 'turn →'],
-   ['2', '2', 'Digit2', 'turn ↓'], ['7', '7', 'Digit7', 'prev face'],
-   ['9', '9', 'Digit9', 'next face']],
+  [
+    ['Up', 'ArrowUp', 'ArrowUp', '⬆'],
+    ['Left', 'ArrowLeft', 'ArrowLeft', '⬅'],
+    ['Right', 'ArrowRight', 'ArrowRight', '➡'],
+    ['Down', 'ArrowDown', 'ArrowDown', '⬇'],
+    ['Esc', 'Escape', 'Escape', 'Esc'],
+    ['Enter', 'Enter', 'Enter', 'Enter ⏎'],
+  ],
+  [
+    ['8', '8', 'Digit8', 'turn ↑'],
+    ['4', '4', 'Digit4', 'turn ←'],
+    ['6', '6', 'Digit6', 'turn →'],
+    ['2', '2', 'Digit2', 'turn ↓'],
+    ['7', '7', 'Digit7', 'prev face'],
+    ['9', '9', 'Digit9', 'next face'],
+  ],
 ];
-const kRepeatDelayMs = 500, kRepeatMs = 50;  // a held key repeats as a keyboard's does
+const kRepeatDelayMs = 500,
+  kRepeatMs = 50; // a held key repeats as a keyboard's does
 
 // ---- the on-screen keys ------------------------------------------------------------------
 function makeKey([name, key, code, label]) {
@@ -36,7 +47,7 @@ function makeKey([name, key, code, label]) {
     repeat = null;
   };
   button.addEventListener('pointerdown', event => {
-    event.preventDefault();  // keeps the focus (and the device's keyboard) where it is
+    event.preventDefault(); // keeps the focus (and the device's keyboard) where it is
     if (!riddle.running || repeat !== null) return;
     riddle.press(key, code, event.timeStamp);
     const again = delay => {
@@ -66,8 +77,13 @@ const pads = kKeys.map((keys, i) => {
 // by the key map, as on the desktop); Backspace and Enter arrive as keydowns or, from some
 // on-screen keyboards, as an edit of the field.
 const typing = document.createElement('input');
-Object.assign(typing, {id: 'typing', type: 'text', autocomplete: 'off', spellcheck: false,
-                       placeholder: 'type…'});
+Object.assign(typing, {
+  id: 'typing',
+  type: 'text',
+  autocomplete: 'off',
+  spellcheck: false,
+  placeholder: 'type…',
+});
 typing.setAttribute('aria-label', 'Type');
 typing.setAttribute('autocapitalize', 'off');
 typing.setAttribute('autocorrect', 'off');
@@ -109,15 +125,24 @@ for (const button of [toggle, document.getElementById('show-keys')]) {
 // Presses, releases and wheel steps on the picture go to the game in frame pixels; the game
 // reads a tap, a swipe along a row or column and a wheel step on the flat view as the keys
 // they stand for.
-const kDown = 0, kUp = 1, kCancel = 2, kWheelUp = 3, kWheelDown = 4;
-const kSwipeCssPx = 16;  // a shorter move is a tap
+const kDown = 0,
+  kUp = 1,
+  kCancel = 2,
+  kWheelUp = 3,
+  kWheelDown = 4;
+const kSwipeCssPx = 16; // a shorter move is a tap
 function sendPointer(kind, event) {
   const box = canvas.getBoundingClientRect();
   const scale = box.width / 640;
-  riddle.pointer(kind, (event.clientX - box.left) / scale, (event.clientY - box.top) / scale,
-                 kSwipeCssPx / scale, event.timeStamp);
+  riddle.pointer(
+    kind,
+    (event.clientX - box.left) / scale,
+    (event.clientY - box.top) / scale,
+    kSwipeCssPx / scale,
+    event.timeStamp,
+  );
 }
-let pressed = null;  // the pointer pressed on the picture
+let pressed = null; // the pointer pressed on the picture
 canvas.addEventListener('pointerdown', event => {
   if (!riddle.running || event.button !== 0) return;
   pressed = event.pointerId;
@@ -134,17 +159,21 @@ canvas.addEventListener('pointercancel', event => {
   sendPointer(kCancel, event);
 });
 // A notch of a mouse wheel is one step; a touchpad's small movements add up to one.
-const kWheelStep = {0: 40, 1: 1, 2: 1};  // pixels, lines, pages
+const kWheelStep = {0: 40, 1: 1, 2: 1}; // pixels, lines, pages
 let wheel = 0;
-canvas.addEventListener('wheel', event => {
-  event.preventDefault();
-  if (!riddle.running) return;
-  if (Math.sign(event.deltaY) !== Math.sign(wheel)) wheel = 0;
-  wheel += event.deltaY;
-  if (Math.abs(wheel) < kWheelStep[event.deltaMode]) return;
-  sendPointer(wheel < 0 ? kWheelUp : kWheelDown, event);
-  wheel = 0;
-}, {passive: false});
+canvas.addEventListener(
+  'wheel',
+  event => {
+    event.preventDefault();
+    if (!riddle.running) return;
+    if (Math.sign(event.deltaY) !== Math.sign(wheel)) wheel = 0;
+    wheel += event.deltaY;
+    if (Math.abs(wheel) < kWheelStep[event.deltaMode]) return;
+    sendPointer(wheel < 0 ? kWheelUp : kWheelDown, event);
+    wheel = 0;
+  },
+  {passive: false},
+);
 canvas.style.touchAction = 'none';
 
 // The name entry raises the device's keyboard, and lowers it when the name is taken.

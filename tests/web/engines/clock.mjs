@@ -34,5 +34,8 @@ export function installClock() {
 // Sets the clock of every page of the origin to `time` (ms since 1970) from now on; `fixed`:
 // it stands still there.
 export function setClock({time, fixed = false}) {
-  localStorage.setItem('riddle-test-clock', JSON.stringify({time, fixed, at: window.riddleRealNow()}));
+  localStorage.setItem(
+    'riddle-test-clock',
+    JSON.stringify({time, fixed, at: window.riddleRealNow()}),
+  );
 }

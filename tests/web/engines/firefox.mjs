@@ -2,15 +2,16 @@
 // The browser suite's Firefox: Debian's firefox-esr through puppeteer-core over WebDriver BiDi.
 // A profile is a browser context (its own storage); its tabs are pages.
 import {createRequire} from 'node:module';
-import {origin} from '../harness.mjs';
 import {pageTab} from './page_tab.mjs';
 
 const require = createRequire(import.meta.url);
 
-export async function launch() {
+export async function launch({origin}) {
   const puppeteer = require('puppeteer-core');
   const browser = await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: true,
     env: {...process.env, TZ: 'UTC'},
     extraPrefsFirefox: {'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0},
   });

@@ -7,43 +7,64 @@
 import {spawn} from 'node:child_process';
 import net from 'node:net';
 import {createRequire} from 'node:module';
-import {origin, pageCopy, serveFolder} from '../harness.mjs';
+import {pageCopy} from '../harness.mjs';
 
 const require = createRequire(import.meta.url);
 const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
-const freePort = () => new Promise(resolve => {
-  const probe = net.createServer().listen(0, '127.0.0.1', () => {
-    const {port} = probe.address();
-    probe.close(() => resolve(port));
+const freePort = () =>
+  new Promise(resolve => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
   });
-});
 
-export async function launch() {
+export async function launch({origin, serveFolder}) {
   if (!process.env.DISPLAY) throw new Error('WebKit needs an X server: DISPLAY is not set');
   const {WebDriver, Key} = require('selenium-webdriver');
   const {Pointer} = require('selenium-webdriver/lib/input');
   const http = require('selenium-webdriver/http');
   const port = await freePort();
-  const driverProcess = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`],
-                              {stdio: 'ignore', env: {...process.env, TZ: 'UTC'}});
+  const driverProcess = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`], {
+    stdio: 'ignore',
+    env: {...process.env, TZ: 'UTC'},
+  });
   const server = `http://127.0.0.1:${port}`;
   for (let i = 0; i < 100; ++i) {
-    if (await fetch(`${server}/status`).then(r => r.ok, () => false)) break;
+    if (
+      await fetch(`${server}/status`).then(
+        r => r.ok,
+        () => false,
+      )
+    )
+      break;
     await new Promise(r => setTimeout(r, 50));
   }
   const keys = {
-    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT,
-    ArrowRight: Key.ARROW_RIGHT, Escape: Key.ESCAPE, Enter: Key.ENTER, Tab: Key.TAB,
-    Backspace: Key.BACK_SPACE, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, F2: Key.F2, F3: Key.F3,
+    ArrowUp: Key.ARROW_UP,
+    ArrowDown: Key.ARROW_DOWN,
+    ArrowLeft: Key.ARROW_LEFT,
+    ArrowRight: Key.ARROW_RIGHT,
+    Escape: Key.ESCAPE,
+    Enter: Key.ENTER,
+    Tab: Key.TAB,
+    Backspace: Key.BACK_SPACE,
+    PageUp: Key.PAGE_UP,
+    PageDown: Key.PAGE_DOWN,
+    F2: Key.F2,
+    F3: Key.F3,
   };
   const sessions = new Set();
-  const copies = new Map();  // the page's copy for each set of scripts
+  const copies = new Map(); // the page's copy for each set of scripts
   const pageFor = init => {
     const scripts = init.map(f => `<script>(${f})();</script>`).join('');
     if (!copies.has(scripts)) {
       const name = `webkit${copies.size}`;
-      serveFolder(name, pageCopy(html => html.replace('<head>', `<head>${scripts}`)));
+      serveFolder(
+        name,
+        pageCopy(html => html.replace('<head>', `<head>${scripts}`)),
+      );
       copies.set(scripts, `${origin}/${name}/`);
     }
     return copies.get(scripts);
@@ -51,11 +72,11 @@ export async function launch() {
 
   return {
     name: 'webkit',
-    closeRunsBeforeUnload: false,  // WebKitWebDriver closes a window without beforeunload
+    closeRunsBeforeUnload: false, // WebKitWebDriver closes a window without beforeunload
     async profile({viewport, init}) {
-      const driver = await WebDriver.createSession(
-          new http.Executor(new http.HttpClient(server)),
-          {'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']}});
+      const driver = await WebDriver.createSession(new http.Executor(new http.HttpClient(server)), {
+        'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']},
+      });
       sessions.add(driver);
       // The suite bounds its own waits; the driver's 30 s default would cut a slow one short.
       await driver.manage().setTimeouts({script: 120000});
@@ -63,20 +84,25 @@ export async function launch() {
       const fit = async () => {
         await driver.manage().window().setRect(viewport);
         const inner = await driver.executeScript('return [innerWidth, innerHeight]');
-        await driver.manage().window().setRect({width: 2 * viewport.width - inner[0],
-                                                height: 2 * viewport.height - inner[1]});
+        await driver
+          .manage()
+          .window()
+          .setRect({width: 2 * viewport.width - inner[0], height: 2 * viewport.height - inner[1]});
       };
       let current = await driver.getWindowHandle();
-      let spare = await driver.getWindowHandle();  // a blank window, the next tab's
+      let spare = await driver.getWindowHandle(); // a blank window, the next tab's
       const tabOf = handle => {
         const focus = async () => {
           if (current !== handle) await driver.switchTo().window(handle);
           current = handle;
         };
-        const run = (fn, arg) => driver.executeAsyncScript(
+        const run = (fn, arg) =>
+          driver.executeAsyncScript(
             `const done = arguments[arguments.length - 1];
              Promise.resolve((${fn})(arguments[0])).then(value => done({value}),
-                                                         error => done({error: String(error)}));`, arg);
+                                                         error => done({error: String(error)}));`,
+            arg,
+          );
         return {
           async goto(url) {
             await focus();
@@ -94,13 +120,23 @@ export async function launch() {
           },
           async press(key) {
             await focus();
-            await driver.actions().sendKeys(keys[key] || key).perform();
+            await driver
+              .actions()
+              .sendKeys(keys[key] || key)
+              .perform();
           },
           async tap(x, y) {
             await focus();
             const finger = new Pointer('finger', Pointer.Type.TOUCH);
-            await driver.actions().insert(finger, finger.move({x: Math.round(x), y: Math.round(y)}),
-                                          finger.press(), finger.release()).perform();
+            await driver
+              .actions()
+              .insert(
+                finger,
+                finger.move({x: Math.round(x), y: Math.round(y)}),
+                finger.press(),
+                finger.release(),
+              )
+              .perform();
           },
           async setFiles(selector, files) {
             await focus();

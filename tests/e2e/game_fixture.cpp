@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "game_test.h"
+#include "game_fixture.h"
 
 #include <cstdlib>
 #include <fstream>
