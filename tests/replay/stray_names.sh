@@ -7,7 +7,8 @@
 # - The folder on a read-only file system (a read-only bind mount, where this may mount), with
 #   the pair and TAVIQ.LCK a game left: the start shows no box; a new game is told once that
 #   the saved games cannot be written there, and nothing else is asked. Without TAVIQ.LCK the
-#   start needs none.
+#   start needs none. A game killed there: the start's bring-back is refused with the box, no
+#   file changes, and the game comes back at the first start where the folder is writable.
 # - A clean-up and a new game's save killed at their first rename (strace's fault injection),
 #   then the folder renamed: the start in it finishes the commit, the files equal those of the
 #   run that was not killed, and nothing of the commit is left.
@@ -68,6 +69,21 @@ case $? in
     read_only list.script read_only_list.log ||
       fail "read-only without a lock file: the list was not reached"
     [ ! -s read_only_list.log ] || fail "read-only without a lock file: $(cat read_only_list.log)"
+    # A game killed there: bringing it back is the first write, refused with the box; every file
+    # stays, and the first start where the folder can be written brings the game back.
+    rm -rf writable && cp -r reference writable
+    sed -z 's/key Esc\nwait\n$/key 8\nwait\nadvance 2\nkill\n/' dan.script >dan_killed.script
+    ( cd writable && "$replay" ../dan_killed.script >/dev/null 2>&1 )
+    [ -s writable/TAVIQ.REC ] || fail "read-only: no record of the killed game"
+    cp -r writable killed
+    read_only start.script read_only_killed.log
+    grep -q "box .*read-only file system" read_only_killed.log ||
+      fail "read-only with a record: no box at the start: $(cat read_only_killed.log)"
+    diff -r killed writable >/dev/null || fail "read-only with a record: the files changed"
+    ( cd writable && "$replay" ../start.script >/dev/null ) || fail "the writable start failed"
+    [ "$(saved_names writable/TAVIQ1.DAT | tr '\n' ' ')" = "Ann Bob Dan " ] ||
+      fail "the killed game was not brought back once writable"
+    [ ! -e writable/TAVIQ.REC ] || fail "the record is left after it was brought back"
     ;;
   *) fail "the read-only start failed" ;;
 esac
