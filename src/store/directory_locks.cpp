@@ -24,17 +24,20 @@ struct LockFile {
 
 // Opens the lock file for writing, creating it, or else for reading only: the lock works
 // through either. On a read-only file system that holds no lock file none is needed, as no
-// program can write there: the handle stays kNoHandle. A failure names the file in `where`.
+// program can write there: the handle stays kNoHandle. The game makes no links, so a link
+// under the lock's name is a stray: it goes, never what it points at. A failure names the file
+// in `where`.
 FileResult open_lock_file(const std::string& name, LockFile& lock) {
     lock.name = name;
     File file;
-    if (FileResult err = file.open(name, system_files::OpenMode::Update)) {
+    if (FileResult err = remove_stray_link(name)) return err;
+    if (FileResult err = file.open_own(name, system_files::OpenMode::Update)) {
         const int cause = err->cause;
         system_files::Entry entry = system_files::Entry::Other;
         if (cause == EROFS && !look_up(name, entry) && entry == system_files::Entry::Missing)
             return std::nullopt;
         if ((cause != EACCES && cause != EPERM && cause != EROFS) ||
-            file.open(name, system_files::OpenMode::Read))
+            file.open_own(name, system_files::OpenMode::Read))
             return FileError{kPathFileAccessError, name, cause};
     }
     if (const int err = system_files::identity_of(file.handle(), lock.identity))

@@ -72,6 +72,32 @@ TEST_F(StrayNamesTest, ALinkUnderAnOwnNameIsRemovedNeverFollowed) {
             }
 }
 
+// A link planted under the lock file's name, dangling or to a file elsewhere: the start takes
+// its lock in a file of its own, the link gone and what it pointed at as it was (or missing).
+TEST_F(StrayNamesTest, ALinkUnderTheLockFileIsRemovedNeverFollowed) {
+    write_games(some_games(2));
+    fs::create_directory("elsewhere");
+    const Bytes kept = {'k', 'e', 'p', 't'};
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling" : "to a file");
+        bool in_use = false;
+        ASSERT_FALSE(lock_directories({}, in_use));
+        fs::remove(kLockFile);
+        fs::remove("elsewhere/target");
+        if (!dangling) write_file("elsewhere/target", kept);
+        std::error_code failed;
+        fs::create_symlink("elsewhere/target", kLockFile, failed);
+        if (failed) GTEST_SKIP() << "no symbolic links here";
+        ASSERT_TRUE(own_saved_games());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(kLockFile)));
+        EXPECT_EQ(fs::exists("elsewhere/target"), !dangling);
+        if (!dangling) {
+            EXPECT_EQ(file_bytes("elsewhere/target"), kept);
+        }
+        EXPECT_EQ(boxes(), 0);
+    }
+}
+
 // Removing fails with EROFS (or EACCES) on a read-only file system even where the name is not
 // there: a start there finds nothing to remove and shows no box, whatever the error.
 TEST_F(StrayNamesTest, AReadOnlyFolderStartsWithoutABox) {
