@@ -208,6 +208,17 @@ TEST_P(SwayWindowTest, FullScreenStaysExactAndWaitingCostsNothing) {
     EXPECT_EQ(wake_ups, 0);
 }
 
+// The output's scale changes under the window (the window moved to another screen does the
+// same): the picture follows, exact at the new scale.
+TEST_P(SwayWindowTest, TheWindowFollowsTheOutputsScale) {
+    const std::vector<Image> snaps = run_replay(replay_dir(), {{}});
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for_image(snaps[0], "the menu"));
+    const std::string other = std::string(GetParam().scale) == "1.5" ? "2" : "1.5";
+    ASSERT_TRUE(compositor_->command("output HEADLESS-1 scale " + other));
+    ASSERT_TRUE(wait_for_image(snaps[0], "the menu at scale " + other));
+}
+
 INSTANTIATE_TEST_SUITE_P(Compositors, SwayWindowTest,
                          testing::Values(Setting{CompositorKind::Sway, "1"},
                                          Setting{CompositorKind::Sway, "1.5"},
