@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
         return *status;
     riddle::SettingsStore settings(riddle::settings_file_path(), &std::cerr);
     riddle::apply_choices(settings, choices);
-    const bool wayland_session = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
+    const bool wayland_session = wayland_display != nullptr && *wayland_display != '\0';
     if (window == riddle::WindowSystem::Wayland ||
         (window == riddle::WindowSystem::Automatic && wayland_session)) {
         if (const auto status = riddle::run_in_wayland_window(riddle::run_game, settings))
