@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -118,7 +119,9 @@ Compositor::Compositor(CompositorKind kind, const std::string& scale,
         env.insert(
             env.end(),
             {"DBUS_SESSION_BUS_ADDRESS=" + bus, "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1",
-             "XDG_CONFIG_HOME=" + (dir_ / "config").string(), "WAYLAND_DISPLAY=", "DISPLAY="});
+             // Its fake input for any client, not only those its desktop files name.
+             "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1", "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+             "WAYLAND_DISPLAY=", "DISPLAY="});
     } else {
         const std::filesystem::path config = dir_ / "config";
         std::ofstream(config) << "output HEADLESS-1 resolution " << kOutputWidth << "x"
@@ -206,7 +209,51 @@ std::optional<Image> Compositor::screenshot() {
     }
 }
 
+namespace {
+
+// The evdev code of a replay key name on a US keyboard ("Enter", "e", "2"), with a modifier
+// ("alt+Enter": "56+28"); empty for a key not in the table.
+std::string evdev_codes(const std::string& key) {
+    static const std::map<std::string, int> named = {
+        {"Esc", 1},    {"Enter", 28},  {"space", 57}, {"Up", 103},   {"Down", 108},
+        {"Left", 105}, {"Right", 106}, {"Tab", 15},   {"alt", 56},   {"ctrl", 29},
+        {"shift", 42}, {"F2", 60},     {"F3", 61},    {"Home", 102}, {"End", 107},
+    };
+    // The rows of letters and the row of digits, as evdev numbers them.
+    static const std::string rows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    static const int starts[] = {2, 16, 30, 44};
+    const auto code = [&](const std::string& name) -> int {
+        if (const auto found = named.find(name); found != named.end()) return found->second;
+        for (int row = 0; row < 4; ++row)
+            if (name.size() == 1)
+                if (const auto at = rows[row].find(name[0]); at != std::string::npos)
+                    return starts[row] + static_cast<int>(at);
+        return 0;
+    };
+    const auto plus = key.rfind('+');
+    if (plus == std::string::npos || plus + 1 == key.size()) {
+        const int alone = code(key);
+        return alone != 0 ? std::to_string(alone) : "";
+    }
+    const int modifier = code(key.substr(0, plus));
+    const int main_key = code(key.substr(plus + 1));
+    if (modifier == 0 || main_key == 0) return "";
+    return std::to_string(modifier) + "+" + std::to_string(main_key);
+}
+
+}  // namespace
+
 void Compositor::press(const Keys& keys) {
+    if (kind_ == CompositorKind::KWin) {
+        std::vector<std::string> argv = {RIDDLE_KWIN_INPUT};
+        for (const std::string& key : keys) {
+            const std::string codes = evdev_codes(key);
+            if (codes.empty()) throw std::runtime_error("no evdev code for the key " + key);
+            argv.push_back(codes);
+        }
+        if (!run(argv)) throw std::runtime_error("kwin-input failed; see tool.err");
+        return;
+    }
     // One virtual keyboard for all the keys: sway tells the window of each new keyboard by a
     // leave and an enter, and a key pressed before that enter would reach the window only as
     // a key held at the enter, which is no key press. The keyboard settles before the first

@@ -5,7 +5,7 @@
 // the window closed through swaymsg; sway refuses to run as root, so a root test runs it as
 // nobody), KWin 5.27 (--virtual, the only one with wp_fractional_scale_v1; screenshots over its
 // own D-Bus session; window rules put the window at the output's top-left corner without a
-// frame; no input). The compositor's own output goes to a log in its directory.
+// frame; keys through its fake input). The compositor's own output goes to a log in its directory.
 #pragma once
 
 #include <filesystem>
@@ -42,7 +42,7 @@ class Compositor {
     std::vector<std::string> client_env() const;
     // The whole output as it shows now; none when the screenshot failed.
     std::optional<Image> screenshot();
-    // Types the keys into the focused window (sway).
+    // Types the keys into the focused window (sway, KWin).
     void press(const Keys& keys);
     // Asks the game's window to close, as its close button does (sway).
     void close_window();

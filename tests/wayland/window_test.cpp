@@ -165,6 +165,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Setting{CompositorKind::KWin, "1.75"}, Setting{CompositorKind::KWin, "2"}),
     name_of);
 
+// KWin's fake input types the keys of a scored game: its play screen exact at each scale.
+using KWinWindowTest = WaylandWindowTest;
+
+TEST_P(KWinWindowTest, KeysPlayTheScoredGameExactly) {
+    const std::vector<Image> snaps =
+        run_replay(replay_dir(), {scored_game_setup(), scored_game_turns()});
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for([](const Image& frame) { return menu_shown(frame, 1); }, "the menu"));
+    compositor_->press(scored_game_setup());
+    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
+    compositor_->press(scored_game_turns());
+    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, KWinWindowTest,
+                         testing::Values(Setting{CompositorKind::KWin, "1.25"},
+                                         Setting{CompositorKind::KWin, "1.5"},
+                                         Setting{CompositorKind::KWin, "1.75"}),
+                         name_of);
+
 // sway gives input: keys through a virtual keyboard, the close through its IPC.
 using SwayWindowTest = WaylandWindowTest;
 

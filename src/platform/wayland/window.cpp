@@ -44,17 +44,26 @@ struct Seat {
     Keyboard* keyboard;
     Pointer* pointer;
     Globals* globals;
+    bool has_keyboard = false;
+    bool has_pointer = false;
 };
 
+// A capability that comes brings its device and one that goes takes it; one that stays keeps
+// it, so that no event already sent to it is lost (compositors send the capabilities again
+// whenever an input device comes or goes).
 const wl_seat_listener kSeatListener = {
     .capabilities =
         [](void* data, wl_seat* seat, std::uint32_t caps) {
-            const Seat& s = *static_cast<Seat*>(data);
-            s.keyboard->use((caps & WL_SEAT_CAPABILITY_KEYBOARD) != 0 ? wl_seat_get_keyboard(seat)
-                                                                      : nullptr);
-            s.pointer->use(
-                (caps & WL_SEAT_CAPABILITY_POINTER) != 0 ? wl_seat_get_pointer(seat) : nullptr,
-                s.globals->seat_version);
+            Seat& s = *static_cast<Seat*>(data);
+            const bool keyboard = (caps & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
+            const bool pointer = (caps & WL_SEAT_CAPABILITY_POINTER) != 0;
+            if (keyboard != s.has_keyboard)
+                s.keyboard->use(keyboard ? wl_seat_get_keyboard(seat) : nullptr);
+            if (pointer != s.has_pointer)
+                s.pointer->use(pointer ? wl_seat_get_pointer(seat) : nullptr,
+                               s.globals->seat_version);
+            s.has_keyboard = keyboard;
+            s.has_pointer = pointer;
         },
     .name = [](void*, wl_seat*, const char*) {},
 };
@@ -156,7 +165,7 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
                             if (pointer_queue().push(surface.pointer_event(kind, x, y)))
                                 backend.input_arrived();
                         });
-        Seat seat{&keyboard, &pointer, &connection.globals};
+        Seat seat{&keyboard, &pointer, &connection.globals, false, false};
         if (wl_seat* bound = bind_seat(connection.globals))
             wl_seat_add_listener(bound, &kSeatListener, &seat);
         connection.globals.outputs_changed = [&surface](const Output* gone) {
