@@ -278,6 +278,12 @@ void Compositor::press(const Keys& keys) {
     run(argv);
 }
 
+void Compositor::point(const std::vector<std::string>& actions) {
+    std::vector<std::string> argv = {RIDDLE_KWIN_INPUT};
+    argv.insert(argv.end(), actions.begin(), actions.end());
+    if (!run(argv)) throw std::runtime_error("kwin-input failed; see tool.err");
+}
+
 void Compositor::close_window() {
     command("[app_id=\"twisting-riddle\"] kill");
 }

@@ -44,6 +44,8 @@ class Compositor {
     std::optional<Image> screenshot();
     // Types the keys into the focused window (sway, KWin).
     void press(const Keys& keys);
+    // Sends kwin-input's pointer arguments (KWin).
+    void point(const std::vector<std::string>& actions);
     // Asks the game's window to close, as its close button does (sway).
     void close_window();
     // Runs a sway command (swaymsg).

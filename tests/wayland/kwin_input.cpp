@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// kwin-input: types keys into KWin's focused window through KWin's fake input protocol.
-// Usage: kwin-input CODE[+CODE]... where each argument is a key's evdev code, or a modifier's
-// code and a key's, held together; the keys go one after another, a few milliseconds apart.
-// Exit status 0 when KWin took them, 1 when it offers no fake input.
+// kwin-input: keys and the mouse into KWin through its fake input protocol.
+// Usage: kwin-input ARGUMENT... where each argument is a key's evdev code, or a modifier's code
+// and a key's held together (CODE+CODE); or move:X,Y (the pointer to the logical point X, Y),
+// down and up (the left button), wheel:N (N steps of the wheel, negative ones away from the
+// player). They go one after another, a few milliseconds apart. Exit status 0 when KWin took
+// them, 1 when it offers no fake input.
 #include <wayland-client.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +52,28 @@ int main(int argc, char* argv[]) {
     }
     org_kde_kwin_fake_input_authenticate(fake_input, "twisting-riddle tests", "typing keys");
     for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        constexpr std::uint32_t kLeftButton = 0x110;  // BTN_LEFT
+        constexpr double kWheelStep = 15.0;           // what one notch of a wheel sends
+        if (argument.starts_with("move:")) {
+            double x = 0, y = 0;
+            std::sscanf(argument.c_str() + 5, "%lf,%lf", &x, &y);
+            org_kde_kwin_fake_input_pointer_motion_absolute(fake_input, wl_fixed_from_double(x),
+                                                            wl_fixed_from_double(y));
+        } else if (argument == "down" || argument == "up") {
+            org_kde_kwin_fake_input_button(fake_input, kLeftButton,
+                                           argument == "down" ? WL_POINTER_BUTTON_STATE_PRESSED
+                                                              : WL_POINTER_BUTTON_STATE_RELEASED);
+        } else if (argument.starts_with("wheel:")) {
+            org_kde_kwin_fake_input_axis(
+                fake_input, WL_POINTER_AXIS_VERTICAL_SCROLL,
+                wl_fixed_from_double(kWheelStep * std::stoi(argument.substr(6))));
+        }
+        if (!argument.empty() && !std::isdigit(static_cast<unsigned char>(argument[0]))) {
+            wl_display_roundtrip(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
         std::vector<std::uint32_t> codes;
         for (const char* part = argv[i]; *part != '\0';) {
             char* end = nullptr;

@@ -13,6 +13,7 @@
 #include "device_picture.h"
 #include "game_test.h"
 #include "platform/frame.h"
+#include "platform/placement.h"
 #include "platform/wayland/surface_size.h"
 #include "saved_games.h"
 
@@ -102,11 +103,15 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
             }
             return window;
         }
-        const int scale120 = static_cast<int>(std::stod(GetParam().scale) * kWholeScale + 0.5);
-        const riddle::Size device =
-            device_size(opening_size({shot.width, shot.height}, scale120), scale120);
+        const riddle::Size device = kwin_window({shot.width, shot.height});
         if (device.width > shot.width || device.height > shot.height) return std::nullopt;
         return crop(shot, 0, 0, device.width, device.height);
+    }
+
+    // The device size of the window KWin shows on an output of `mode` device pixels.
+    riddle::Size kwin_window(riddle::Size mode) const {
+        const int scale120 = static_cast<int>(std::stod(GetParam().scale) * kWholeScale + 0.5);
+        return device_size(opening_size(mode, scale120), scale120);
     }
 
     // Takes screenshots until the window's picture is exact and one `shown` accepts; the
@@ -118,6 +123,7 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
         std::string fault = "no window showed";
         for (;;) {
             if (auto taken = compositor_->screenshot()) shot = std::move(*taken);
+            output_ = {shot.width, shot.height};
             if (const std::optional<Image> window = window_of(shot, fault)) {
                 const DevicePicture seen = read_device_picture(*window);
                 if (seen.frame && shown(*seen.frame)) return testing::AssertionSuccess();
@@ -143,7 +149,22 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
         return result;
     }
 
+    // riddle-replay plays the scored game and leaves it with Esc; then the game, started here,
+    // plays it up to the turned cube, each picture checked against the replay's.
+    void play_scored_game() {
+        const std::vector<Image> snaps =
+            run_replay(replay_dir(), {scored_game_setup(), scored_game_turns(), {"Esc"}});
+        ASSERT_NE(snaps[0], snaps[1]) << "the turns changed nothing";
+        ASSERT_NO_FATAL_FAILURE(start_game());
+        ASSERT_TRUE(wait_for([](const Image& frame) { return menu_shown(frame, 1); }, "the menu"));
+        compositor_->press(scored_game_setup());
+        ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
+        compositor_->press(scored_game_turns());
+        ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+    }
+
     TempDir temp_;
+    riddle::Size output_;  // of the last screenshot
     std::unique_ptr<Compositor> compositor_;
     std::unique_ptr<Child> game_;
 };
@@ -169,14 +190,36 @@ INSTANTIATE_TEST_SUITE_P(
 using KWinWindowTest = WaylandWindowTest;
 
 TEST_P(KWinWindowTest, KeysPlayTheScoredGameExactly) {
-    const std::vector<Image> snaps =
-        run_replay(replay_dir(), {scored_game_setup(), scored_game_turns()});
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+}
+
+// The mouse on the flat view at a fractional scale: a click, a drag and a wheel step show what
+// riddle-replay shows after the keys they stand for.
+TEST_P(KWinWindowTest, ClicksDragsAndWheelStepsPlayAsTheirKeys) {
+    const Keys exercise_game = {"Enter", "Right", "Enter"};  // new game, n = 3, exercise
+    const std::vector<Image> snaps = run_replay(
+        replay_dir(),
+        {exercise_game, {"Right", "Right", "Up", "Up"}, {"Left", "Left", "Down", "6"}, {"9"}});
     ASSERT_NO_FATAL_FAILURE(start_game());
     ASSERT_TRUE(wait_for([](const Image& frame) { return menu_shown(frame, 1); }, "the menu"));
-    compositor_->press(scored_game_setup());
-    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
-    compositor_->press(scored_game_turns());
-    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+    compositor_->press(exercise_game);
+    ASSERT_TRUE(wait_for_image(snaps[0], "the solved n = 3 cube"));
+    // The window lies at the output's corner: frame pixel (x, y) is at the centre of its square
+    // of device pixels, in logical points. Each run of kwin-input brings a pointer of its own,
+    // which enters the window only once moved there.
+    const double scale = std::stod(GetParam().scale);
+    const riddle::Size window = kwin_window(output_);
+    const Placement p = place_picture(window.width, window.height);
+    const auto at = [&](int x, int y) {
+        return "move:" + std::to_string((p.left + x * p.scale + p.scale / 2.0) / scale) + "," +
+               std::to_string((p.top + y * p.scale + p.scale / 2.0) / scale);
+    };
+    compositor_->point({at(370, 250), "down", "up"});
+    ASSERT_TRUE(wait_for_image(snaps[1], "the star moved by a click"));
+    compositor_->point({at(270, 290), "down", at(300, 291), at(330, 292), "up"});
+    ASSERT_TRUE(wait_for_image(snaps[2], "the row turned by a drag"));
+    compositor_->point({at(320, 300), "wheel:-1"});
+    ASSERT_TRUE(wait_for_image(snaps[3], "the next face by a wheel step"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositors, KWinWindowTest,
@@ -190,15 +233,7 @@ using SwayWindowTest = WaylandWindowTest;
 
 TEST_P(SwayWindowTest, KeysPlayTheScoredGameAndTheCloseSavesIt) {
     const std::string first_day = today();
-    const std::vector<Image> snaps =
-        run_replay(replay_dir(), {scored_game_setup(), scored_game_turns(), {"Esc"}});
-    ASSERT_NE(snaps[0], snaps[1]) << "the turns changed nothing";
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    ASSERT_TRUE(wait_for([](const Image& frame) { return menu_shown(frame, 1); }, "the menu"));
-    compositor_->press(scored_game_setup());
-    ASSERT_TRUE(wait_for_image(snaps[0], "the scrambled cube"));
-    compositor_->press(scored_game_turns());
-    ASSERT_TRUE(wait_for_image(snaps[1], "the cube after the turns"));
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
     compositor_->close_window();
     EXPECT_EQ(game_->wait(10s), 0);
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day));
