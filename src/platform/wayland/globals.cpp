@@ -26,6 +26,7 @@ void changed(Globals& globals, const Output* gone) {
 
 // Where each listener's data is the output and its globals.
 struct OutputData {
+    // cppcheck-suppress unusedStructMember ; read by the listeners through their data pointer
     Globals* globals;
     Output* output;
 };

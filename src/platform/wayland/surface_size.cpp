@@ -29,8 +29,9 @@ Size logical_size(Size device, int scale120) {
 }
 
 Size opening_size(Size mode, int scale120) {
-    const int k = initial_window_scale(mode.width, mode.height);
-    return logical_size({kScreenWidth * k, kScreenHeight * k}, scale120);
+    // cppcheck-suppress unreadVariable ; read in the size below (cppcheck misses it there)
+    const int whole = initial_window_scale(mode.width, mode.height);
+    return logical_size({kScreenWidth * whole, kScreenHeight * whole}, scale120);
 }
 
 int scale_of_logical_size(Size mode, Size logical, int whole_scale) {

@@ -40,9 +40,13 @@ void run_game_thread(void (*game)(), FrameHandover* handover) {
 }
 
 // The seat's keyboard and pointer, made and dropped as its capabilities change.
+// The members are read by the seat's listener through its data pointer.
 struct Seat {
+    // cppcheck-suppress unusedStructMember
     Keyboard* keyboard;
+    // cppcheck-suppress unusedStructMember
     Pointer* pointer;
+    // cppcheck-suppress unusedStructMember
     Globals* globals;
     bool has_keyboard = false;
     bool has_pointer = false;
