@@ -11,9 +11,10 @@ namespace riddle {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: twisting-riddle [--colour-aid | --no-colour-aid] [--mute] [--desktop | --help | "
-    "--version]";
+std::string usage() {
+    return std::string("usage: twisting-riddle [--colour-aid | --no-colour-aid] [--mute]") +
+           system_texts().window_usage + " [--desktop | --help | --version]";
+}
 
 // The directory as the player writes it, with a separator at the end.
 std::string shown(const std::filesystem::path& directory) {
@@ -23,7 +24,7 @@ std::string shown(const std::filesystem::path& directory) {
 
 std::string help_text(const std::filesystem::path& desktop_directory) {
     std::string text =
-        std::string(kUsage) +
+        usage() +
         "\n"
         "3 Geometric Twisting Riddle: turn the layers of a cube (2 to 10 cells along\n"
         "each edge) until every face shows one colour.\n"
@@ -32,7 +33,8 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
         "  --colour-aid, --no-colour-aid\n"
         "              colour-vision aid on or off for this run: the six faces in\n"
         "              colours told apart with any colour vision and in greyscale\n"
-        "  --mute      no tone for this run\n"
+        "  --mute      no tone for this run\n" +
+        std::string(system_texts().window_options) +
         "  --help      print this help and exit\n"
         "  --version   print the version and exit\n"
         "\n"
@@ -80,9 +82,9 @@ int print(std::ostream& out, std::ostream& err, const std::string& text) {
 
 std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
                                        std::ostream& out, std::ostream& err,
-                                       ChoiceOverrides& choices) {
+                                       ChoiceOverrides& choices, WindowSystem* window) {
     const auto unexpected = [&err](std::string_view argument) {
-        err << "twisting-riddle: unexpected argument '" << argument << "'; " << kUsage << "\n";
+        err << "twisting-riddle: unexpected argument '" << argument << "'; " << usage() << "\n";
         return 2;
     };
     std::vector<std::string_view> rest;
@@ -93,6 +95,9 @@ std::optional<int> handle_command_line(std::span<const char* const> args, const 
         } else if (argument == "--mute") {
             if (choices.mute) return unexpected(argument);
             choices.mute = true;
+        } else if (window != nullptr && (argument == "--x11" || argument == "--wayland")) {
+            if (*window != WindowSystem::Automatic) return unexpected(argument);
+            *window = argument == "--x11" ? WindowSystem::X11 : WindowSystem::Wayland;
         } else {
             rest.push_back(argument);
         }

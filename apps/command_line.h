@@ -2,7 +2,8 @@
 // The game's command line: no argument plays in the working directory, as always; --desktop
 // (what the desktop menu entry runs) plays with the saved games in the player's data directory;
 // --help and --version print and end; --colour-aid, --no-colour-aid and --mute set the player's
-// choices for one run. Everything here runs before the window opens.
+// choices for one run; --x11 and --wayland choose the window system. Everything here runs before
+// the window opens.
 #pragma once
 
 #include <filesystem>
@@ -43,6 +44,9 @@ struct SystemTexts {
     const char* desktop_saves;
     const char* no_data_place;
     const char* settings_file;
+    // The window options in the usage line and in the help; empty where there is one window.
+    const char* window_usage;
+    const char* window_options;
 };
 const SystemTexts& system_texts();
 
@@ -50,13 +54,18 @@ const SystemTexts& system_texts();
 // and makes it the working directory. False on failure, with the reason in `error`.
 bool enter_save_directory(const std::filesystem::path& directory, std::string& error);
 
+// Which window system the game opens its window on: the one the session offers, or the one
+// --x11 or --wayland names.
+enum class WindowSystem { Automatic, X11, Wayland };
+
 // Handles the arguments after the program name. --colour-aid, --no-colour-aid and --mute may
-// come with any other and set `choices` for this run. Returns the exit status when the program ends
-// here (help and version on `out`: 0, or 1 with one line on `err` when `out` cannot be written;
-// a one-line usage error on `err`: 2; a save directory that cannot be used, on `err`: 1), or
-// nothing when the game is to be played in the working directory it leaves behind.
+// come with any other and set `choices` for this run; so may --x11 or --wayland, which set
+// `window`, where the caller passes one (elsewhere they are unexpected). Returns the exit status
+// when the program ends here (help and version on `out`: 0, or 1 with one line on `err` when `out`
+// cannot be written; a one-line usage error on `err`: 2; a save directory that cannot be used, on
+// `err`: 1), or nothing when the game is to be played in the working directory it leaves behind.
 std::optional<int> handle_command_line(std::span<const char* const> args, const DataPlaces& places,
                                        std::ostream& out, std::ostream& err,
-                                       ChoiceOverrides& choices);
+                                       ChoiceOverrides& choices, WindowSystem* window = nullptr);
 
 }  // namespace riddle

@@ -30,6 +30,11 @@ const SystemTexts& system_texts() {
         "neither XDG_DATA_HOME nor the home directory is known",
         "$XDG_CONFIG_HOME/twisting-riddle/settings\n(by default "
         "~/.config/twisting-riddle/settings)",
+        " [--x11 | --wayland]",
+        "  --x11, --wayland\n"
+        "              open the window on X11 or on Wayland; by default on Wayland\n"
+        "              when WAYLAND_DISPLAY is set and the compositor answers, else\n"
+        "              on X11\n",
     };
     return texts;
 }

@@ -25,6 +25,8 @@ const SystemTexts& system_texts() {
         "%APPDATA%\\twisting-riddle\\",
         "APPDATA is not set",
         "%APPDATA%\\twisting-riddle\\settings",
+        "",
+        "",
     };
     return texts;
 }

@@ -4,7 +4,9 @@
 # headers of its own layer and the layers below it:
 #   platform < store < screen < core < ui < saves < game < apps
 # Inside platform/, the seam's own files include no backend, and a backend (glut/, headless/,
-# web/ ...) includes no other backend. Only the window backend (platform/glut/) includes the
+# web/ ...) includes no other backend, but the Wayland window (platform/wayland/) shares the X11
+# window's desktop pieces (its waits, frame handover, tone, dialogs, quit signals and key table)
+# from platform/glut/. Only the window backend (platform/glut/) includes the
 # headers of X11, OpenGL or PulseAudio: the seam, the other backends and every layer above build
 # on machines without them.
 set(layers platform store screen core ui saves game apps)
@@ -49,7 +51,11 @@ foreach(file IN LISTS files)
       message(SEND_ERROR "${file}: includes ${target}/${rest}, a layer above ${layer}")
       math(EXPR faults "${faults} + 1")
     elseif(target STREQUAL "platform" AND rest MATCHES "^([^/]+)/")
-      if(NOT layer STREQUAL "apps" AND NOT CMAKE_MATCH_1 STREQUAL backend)
+      set(shared_backend FALSE)
+      if(backend STREQUAL "wayland" AND CMAKE_MATCH_1 STREQUAL "glut")
+        set(shared_backend TRUE)
+      endif()
+      if(NOT layer STREQUAL "apps" AND NOT CMAKE_MATCH_1 STREQUAL backend AND NOT shared_backend)
         message(SEND_ERROR "${file}: includes the backend header platform/${rest}")
         math(EXPR faults "${faults} + 1")
       endif()

@@ -24,14 +24,16 @@ struct Outcome {
     std::string out;
     std::string err;
     ChoiceOverrides choices;
+    WindowSystem window = WindowSystem::Automatic;
 };
 
 Outcome run(std::vector<const char*> args, const DataPlaces& places = {"", "/home/player"}) {
     std::ostringstream out;
     std::ostringstream err;
     ChoiceOverrides choices;
-    const auto status = handle_command_line(args, places, out, err, choices);
-    return {status, out.str(), err.str(), choices};
+    WindowSystem window = WindowSystem::Automatic;
+    const auto status = handle_command_line(args, places, out, err, choices, &window);
+    return {status, out.str(), err.str(), choices, window};
 }
 
 // A scratch directory, and the working directory put back afterwards.
@@ -62,12 +64,26 @@ TEST(CommandLine, HelpNamesTheKeysAndWhereSavesLive) {
     const Outcome outcome = run({"--help"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    for (const char* part :
-         {"--desktop", "--version", "arrow keys", "8 / 2", "4 / 6", "9 / 7", "Esc", "Alt+Enter",
-          "TAVIQ1.DAT and TAVIQ2.DAT", "started\nin", "$XDG_DATA_HOME/twisting-riddle/",
-          "~/.local/share/twisting-riddle/", "here /home/player/.local/share/twisting-riddle/)",
-          "--colour-aid, --no-colour-aid", "--mute", "F2          colour-vision aid",
-          "F3          sound", "~/.config/twisting-riddle/settings"})
+    for (const char* part : {"--desktop",
+                             "--version",
+                             "arrow keys",
+                             "8 / 2",
+                             "4 / 6",
+                             "9 / 7",
+                             "Esc",
+                             "Alt+Enter",
+                             "TAVIQ1.DAT and TAVIQ2.DAT",
+                             "started\nin",
+                             "$XDG_DATA_HOME/twisting-riddle/",
+                             "~/.local/share/twisting-riddle/",
+                             "here /home/player/.local/share/twisting-riddle/)",
+                             "--colour-aid, --no-colour-aid",
+                             "--mute",
+                             "F2          colour-vision aid",
+                             "F3          sound",
+                             "~/.config/twisting-riddle/settings",
+                             "--x11, --wayland",
+                             "WAYLAND_DISPLAY"})
         EXPECT_NE(outcome.out.find(part), std::string::npos) << part;
 }
 
@@ -95,6 +111,36 @@ TEST(CommandLine, ChoicesForOneRunComeWithAnyOtherOption) {
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.err.find("twisting-riddle: unexpected argument '" + named + "'"), 0u);
     }
+}
+
+TEST(CommandLine, X11OrWaylandChoosesTheWindowWithAnyOtherOption) {
+    struct Case {
+        std::vector<const char*> args;
+        WindowSystem window;
+        std::optional<int> status;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, WindowSystem::Automatic, std::nullopt},
+             {{"--x11"}, WindowSystem::X11, std::nullopt},
+             {{"--wayland", "--mute"}, WindowSystem::Wayland, std::nullopt},
+             {{"--colour-aid", "--x11"}, WindowSystem::X11, std::nullopt},
+         }) {
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        EXPECT_EQ(outcome.window, c.window);
+    }
+    for (const auto& [args, named] : std::vector<std::pair<std::vector<const char*>, std::string>>{
+             {{"--x11", "--wayland"}, "--wayland"}, {{"--wayland", "--wayland"}, "--wayland"}}) {
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err.find("twisting-riddle: unexpected argument '" + named + "'"), 0u);
+    }
+    // Without a window choice to set (the Windows program), they are unexpected.
+    std::ostringstream out;
+    std::ostringstream err;
+    ChoiceOverrides choices;
+    const std::vector<const char*> args = {"--x11"};
+    EXPECT_EQ(handle_command_line(args, {"", "/home/player"}, out, err, choices), 2);
 }
 
 TEST(CommandLine, VersionIsOneLine) {
@@ -144,7 +190,7 @@ TEST(CommandLine, AnyOtherArgumentIsAOneLineUsageError) {
         EXPECT_EQ(outcome.err,
                   "twisting-riddle: unexpected argument " + named +
                       "; usage: twisting-riddle [--colour-aid | --no-colour-aid] [--mute] "
-                      "[--desktop | --help | --version]\n");
+                      "[--x11 | --wayland] [--desktop | --help | --version]\n");
     }
 }
 

@@ -15,22 +15,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kPollInterval = 50ms;
 
-// A replay key name as the X keysym name of the same key, modifiers kept ("alt+Enter" is
-// "alt+Return").
-std::string x_key_name(std::string_view name) {
-    static const std::map<std::string_view, std::string_view> renamed = {
-        {"Enter", "Return"}, {"Esc", "Escape"}, {"Backspace", "BackSpace"},
-        {"PgUp", "Prior"},   {"PgDn", "Next"},
-    };
-    const auto plus = name.rfind('+');
-    const std::string_view prefix = plus == std::string_view::npos || plus + 1 == name.size()
-                                        ? std::string_view{}
-                                        : name.substr(0, plus + 1);
-    const std::string_view key = name.substr(prefix.size());
-    const auto found = renamed.find(key);
-    return std::string(prefix) + std::string(found == renamed.end() ? key : found->second);
-}
-
 }  // namespace
 
 void GameTest::SetUp() {
@@ -45,8 +29,9 @@ void GameTest::SetUp() {
         GTEST_SKIP() << "DISPLAY is not set: the end-to-end tests need an X server "
                         "(scripts/test starts its own Xvfb)";
     std::filesystem::create_directory(game_dir());
-    // Never the player's own settings.
+    // Never the player's own settings, and the X window even on a Wayland session.
     setenv("XDG_CONFIG_HOME", config_dir().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
     x_ = std::make_unique<XClient>();
     const Size screen = x_->screen_size();
     if (screen != Size{1024, 768})
@@ -188,27 +173,7 @@ void GameTest::kill_and_start_again() {
 
 std::vector<Image> GameTest::replay(const std::vector<Keys>& groups,
                                     const std::vector<std::string>& options) {
-    std::filesystem::create_directory(replay_dir());
-    {
-        std::ofstream script(replay_dir() / "flow.script");
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            for (const auto& key : groups[i]) script << "key " << key << "\n";
-            script << "wait\nsnap snap" << i << ".png\n";
-        }
-    }
-    std::vector<std::string> argv{RIDDLE_REPLAY_PATH};
-    argv.insert(argv.end(), options.begin(), options.end());
-    argv.push_back("flow.script");
-    Child run(argv, replay_dir(), environment_with({}), replay_dir() / "log.txt",
-              replay_dir() / "err.txt");
-    const auto status = run.wait(120s);
-    if (status != 0)
-        throw std::runtime_error("riddle-replay failed: " + read_file(replay_dir() / "err.txt") +
-                                 read_file(replay_dir() / "log.txt"));
-    std::vector<Image> snaps;
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        snaps.push_back(read_png(replay_dir() / ("snap" + std::to_string(i) + ".png")));
-    return snaps;
+    return run_replay(replay_dir(), groups, options);
 }
 
 }  // namespace riddle::e2e

@@ -17,6 +17,7 @@
 
 #include "image.h"
 #include "process.h"
+#include "replay_keys.h"
 #include "x_client.h"
 
 namespace riddle::e2e {
@@ -25,10 +26,6 @@ inline constexpr char kWindowTitle[] = "3 Geometric Twisting Riddle";
 // How long a window or a screen is waited for. Generous: the title alone stands 8 s, and a
 // ThreadSanitizer build starts slowly.
 inline constexpr std::chrono::seconds kScreenTimeout{60};
-
-// Keys are named as in riddle-replay scripts ("Enter", "Esc", "Up", "8", "alt+Enter"), so that
-// one list drives both the real program and a replay of the same flow.
-using Keys = std::vector<std::string>;
 
 class GameTest : public testing::Test {
   protected:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The window: the close button outside a game, Alt+Enter, and crisp scaling when resized.
+// The window: the close button outside a game, Alt+Enter, crisp scaling when resized, and the
+// X window where no Wayland compositor answers.
 #include "game_fixture.h"
 
 namespace riddle::e2e {
@@ -13,6 +14,20 @@ TEST_F(GameTest, CloseButtonOnTheTitleEndsTheProgramAndSavesNothing) {
     for (const auto& entry : std::filesystem::directory_iterator(game_dir()))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"TAVIQ.LCK"});
+}
+
+// A Wayland session whose compositor does not answer: the X window, with nothing on stderr
+// (TearDown checks it); asked for by name, a Wayland window that cannot be had is an error.
+TEST_F(GameTest, WithoutAWaylandCompositorTheXWindowOpensUnlessWaylandIsAskedFor) {
+    const std::string nowhere = "WAYLAND_DISPLAY=" + (temp_.path() / "no-compositor").string();
+    ASSERT_NO_FATAL_FAILURE(start_game({nowhere}));
+    EXPECT_TRUE(close_ends_game());
+
+    const std::filesystem::path err = temp_.path() / "wayland.err";
+    Child asked({RIDDLE_GAME_PATH, "--wayland"}, game_dir(), environment_with({nowhere}),
+                temp_.path() / "wayland.out", err);
+    EXPECT_EQ(asked.wait(std::chrono::seconds(10)), 2);
+    EXPECT_EQ(read_file(err), "twisting-riddle: cannot connect to the Wayland display\n");
 }
 
 TEST_F(GameTest, AltEnterTogglesFullScreenWithoutAKeystrokeReachingTheGame) {

@@ -29,9 +29,7 @@
 #include "platform/glut/presenter.h"
 #include "platform/glut/quit_signals.h"
 #include "platform/glut/tone.h"
-#include "platform/glut/x_keys.h"
-#include "platform/keymap.h"
-#include "platform/player_choices.h"
+#include "platform/glut/window_keys.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
 #include "platform/window_scale.h"
@@ -39,8 +37,6 @@
 namespace riddle {
 
 namespace {
-
-constexpr const char* kTitle = "3 Geometric Twisting Riddle";
 
 // How long the program waits for the game to save and end once the display is lost.
 constexpr auto kEndWait = std::chrono::seconds(10);
@@ -86,18 +82,16 @@ void run_game_thread(void (*game)(), FrameHandover* handover) {
 
 void on_key() {
     const KeyLookup key = last_key_lookup();
-    const auto event = x_key_event(key.keysym, key.state);
-    if (!event) return;
-    if (is_full_screen_toggle(*event)) {
-        glutFullScreenToggle();
-        return;
+    switch (press_window_key(key.keysym, key.state, *settings, *backend)) {
+        case WindowKeyAction::ToggleFullScreen:
+            glutFullScreenToggle();
+            break;
+        case WindowKeyAction::ShowInNewPalette:
+            present_in_new_palette();
+            break;
+        case WindowKeyAction::Nothing:
+            break;
     }
-    if (const Toggle toggle = choice_toggle(*event); toggle != Toggle::Nothing) {
-        apply_toggle(toggle, *settings);
-        if (toggle == Toggle::ColourAid) present_in_new_palette();
-        return;
-    }
-    if (queue_key(*event) == Queued::Yes) backend->input_arrived();
 }
 
 void on_keyboard(unsigned char, int, int) {
@@ -239,7 +233,7 @@ int run_in_window(void (*game)(), SettingsStore& store) {
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
     glutInitWindowSize(kScreenWidth * scale, kScreenHeight * scale);
     glutInitWindowPosition(0, 0);
-    glutCreateWindow(kTitle);
+    glutCreateWindow(kWindowTitle);
     window_display = glXGetCurrentDisplay();
     XSetIOErrorHandler(on_connection_lost);
     keep_gl_drivers_loaded();

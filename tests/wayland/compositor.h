@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A Wayland compositor run headless for a test, with an output of 1920x1080 device pixels at a
+// given scale, its screenshots exact to the pixel: weston 10 (pixman renderer, its desktop
+// shell: whole scales only, no input of its own), sway 1.7 (pixman renderer; keys through wtype,
+// the window closed through swaymsg; sway refuses to run as root, so a root test runs it as
+// nobody), KWin 5.27 (--virtual, the only one with wp_fractional_scale_v1; screenshots over its
+// own D-Bus session; window rules put the window at the output's top-left corner without a
+// frame; keys through its fake input). The compositor's own output goes to a log in its directory.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image.h"
+#include "process.h"
+#include "replay_keys.h"
+
+namespace riddle::e2e {
+
+enum class CompositorKind { Weston, Sway, KWin };
+
+class Compositor {
+  public:
+    // Starts the compositor with its runtime directory in `directory` at `scale` ("1", "1.5").
+    // Throws std::runtime_error when it does not come up.
+    Compositor(CompositorKind kind, const std::string& scale,
+               const std::filesystem::path& directory);
+    ~Compositor();
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+
+    // Why a compositor of `kind` cannot run here (a program missing), or nothing.
+    static std::optional<std::string> missing(CompositorKind kind);
+
+    // weston's desktop: this plain colour, no panel.
+    static constexpr Pixel kDesktop = 0x336699;
+
+    // The environment entries that send a client to this compositor.
+    std::vector<std::string> client_env() const;
+    // The whole output as it shows now; none when the screenshot failed.
+    std::optional<Image> screenshot();
+    // Types the keys into the focused window (sway, KWin).
+    void press(const Keys& keys);
+    // Sends kwin-input's pointer arguments (KWin).
+    void point(const std::vector<std::string>& actions);
+    // Asks the game's window to close, as its close button does (sway).
+    void close_window();
+    // Runs a sway command (swaymsg).
+    bool command(const std::string& command);
+    // Whether sway's tree of windows (swaymsg -t get_tree) holds `text`.
+    bool query_tree_has(const std::string& text);
+
+  private:
+    // Runs a tool against the compositor; true when it succeeded. Its output is in tool.log.
+    bool run(const std::vector<std::string>& argv);
+
+    CompositorKind kind_;
+    std::filesystem::path dir_;
+    std::string socket_;
+    std::unique_ptr<Child> bus_;  // KWin's D-Bus session
+    std::unique_ptr<Child> server_;
+};
+
+}  // namespace riddle::e2e

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What a screenshot of a compositor's output shows of a window that fills the output: the frame,
+// when every picture pixel is a square of the same whole number of device pixels in one palette
+// colour and the bars around the picture are black.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "image.h"
+
+namespace riddle::e2e {
+
+struct DevicePicture {
+    std::optional<Image> frame;  // 640x480; none when the picture is not exact
+    long long blended = 0;       // pixels of the screenshot in none of the 16 palette colours
+    std::string fault;           // why there is no frame
+};
+
+// The picture at the largest whole multiple of 640x480 that fits `shot`, centred.
+DevicePicture read_device_picture(const Image& shot);
+
+// The part of `shot` that is not the desktop's plain `background` colour: the window on it.
+std::optional<Image> find_window(const Image& shot, Pixel background);
+
+}  // namespace riddle::e2e
