@@ -43,10 +43,11 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
         "  4 / 6       turn the layer through the cursor's row left / right\n"
         "  9 / 7       show the next / previous face in the flat view\n"
         "  Esc         leave the game (a scored game is saved)\n"
-        "  Alt+Enter   full screen on and off\n"
         "On every screen:\n"
+        "  F1          help: every key; any key goes back\n"
         "  F2          colour-vision aid on and off\n"
         "  F3          sound on and off\n"
+        "  Alt+Enter   full screen on and off\n"
         "The mouse on the flat view: a click moves the star to a cell, a drag along a\n"
         "row or column turns that layer, the wheel shows the next / previous face.\n"
         "F2 and F3 are remembered in " +
@@ -56,7 +57,8 @@ std::string help_text(const std::filesystem::path& desktop_directory) {
         "  key_up, key_down, key_left, key_right, key_turn_up, key_turn_down,\n"
         "  key_turn_left, key_turn_right, key_next_face, key_previous_face,\n"
         "  key_enter, key_esc; keys named as in riddle-replay scripts (j, space, F5,\n"
-        "  Home, PgUp, shift+K, ctrl+K); the game's own keys always keep working.\n"
+        "  Home, PgUp, shift+K, ctrl+K); the game's own keys always keep working;\n"
+        "  F1, F2 and F3 cannot be given.\n"
         "\n"
         "Saved games: TAVIQ1.DAT and TAVIQ2.DAT, in the directory the game is started\n"
         "in; with --desktop in " +

@@ -9,6 +9,7 @@
 #include "platform/key_queue.h"
 #include "platform/pointer_queue.h"
 #include "ui/gestures.h"
+#include "ui/help_screen.h"
 
 namespace riddle {
 
@@ -52,6 +53,11 @@ std::string read_key_as(bool bound) {
         return {};
     }
     empty_reads = 0;
+    // F1 shows help over any screen; the screen beneath reads nothing of it.
+    if (is_help_key(k)) {
+        show_help();
+        return {};
+    }
     if (k.character != 0 || k.scan == 0) return std::string(1, static_cast<char>(k.character));
     return std::string{'\0', static_cast<char>(k.scan)};
 }
@@ -74,6 +80,16 @@ std::string await_typed_key() {
         std::string code = read_key_as(false);
         if (!code.empty()) return code;
     }
+}
+
+void await_any_keystroke() {
+    KeyStroke k;
+    while (!take_key(k, false)) {
+        if (++empty_reads >= 2) platform().wait_point(WaitKind::Input);
+    }
+    empty_reads = 0;
+    // The rest of a gesture's keys go with it.
+    next_gesture_key = gesture_keys.size();
 }
 
 void await_key_after_flush() {

@@ -106,8 +106,10 @@ addEventListener('keydown', event => {
     toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
     return;
   }
-  // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
-  if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key)) event.preventDefault();
+  // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys) but F1, the
+  // game's help.
+  if (result && !event.ctrlKey && !event.altKey && (event.key === 'F1' || !/^F\d+$/.test(event.key)))
+    event.preventDefault();
 }, true);
 
 // Once a game is saved, the browser is asked to keep the storage for good. Where it does not
