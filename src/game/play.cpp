@@ -17,6 +17,7 @@
 #include "ui/elapsed_time.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/over_screen.h"
 #include "ui/play_clock.h"
 
 namespace riddle {
@@ -179,6 +180,8 @@ void act_on_key(const std::string& key) {
     } else if (key == kKeyEsc) {
         if (NANI != 0) save_on_leaving();
         SYUURYOU = 1;
+    } else if ((key == "p" || key == "P") && NANI != 0) {
+        show_pause();
     }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Keys of one's own: each of the game's keys (the arrows, 8/2/4/6/9/7, Enter, Esc) may be given
+// Keys of one's own: each of the game's keys (the arrows, 8/2/4/6/9/7, Enter, Esc, P) may be given
 // one more key in the settings, named as in riddle-replay scripts ("key_turn_left = j"). The
 // game's own keys always keep their meaning, so none of them can be given to another; nor can
 // F1, F2 and F3 (help, the colour-vision aid and the sound on every screen).
@@ -20,7 +20,7 @@ struct BindableKey {
     std::string_view setting;  // its key in the settings
     std::string_view name;     // the game's key, as scripts name it
 };
-inline constexpr std::array<BindableKey, 12> kBindableKeys = {{
+inline constexpr std::array<BindableKey, 13> kBindableKeys = {{
     {"key_up", "Up"},
     {"key_down", "Down"},
     {"key_left", "Left"},
@@ -33,6 +33,7 @@ inline constexpr std::array<BindableKey, 12> kBindableKeys = {{
     {"key_previous_face", "7"},
     {"key_enter", "Enter"},
     {"key_esc", "Esc"},
+    {"key_pause", "p"},
 }};
 
 struct KeyBinding {

@@ -9,10 +9,8 @@
 #include "platform/key_bindings.h"
 #include "platform/key_names.h"
 #include "screen/screen.h"
-#include "screen/screen_state.h"
-#include "ui/keyboard.h"
 #include "ui/menu_frame.h"
-#include "ui/play_clock.h"
+#include "ui/over_screen.h"
 
 namespace riddle {
 
@@ -51,10 +49,7 @@ bool same(KeyStroke a, KeyStroke b) {
 }
 
 void draw_help(const std::vector<HelpKey>& keys) {
-    reset_view();
-    clear_screen();
-    draw_menu_frame(12, 12, 621, 373);
-    set_cursor_visible(false);
+    draw_over_frame();
     print_at(2, 37, "H E L P", kTitleColour);
     for (const int column : kHalfColumns) {
         print_at(kHeadingRow, column, "Key", kTitleColour);
@@ -71,24 +66,8 @@ void draw_help(const std::vector<HelpKey>& keys) {
     int row = kFirstKeyRow + static_cast<int>((keys.size() + 1) / 2) + 1;
     for (const std::string_view line : kMoreLines)
         print_at(row++, kHalfColumns[0], line, kTextColour);
-    print_at(23, kHalfColumns[0], "Any key goes back.", kTitleColour);
+    print_at(kBackRow, kHalfColumns[0], kBackLine, kTitleColour);
 }
-
-// The picture and the drawing state, put back exactly on the way out.
-class ScreenKept {
-  public:
-    ScreenKept() : pixels_(save_screen()), state_(screen_state()) {}
-    ~ScreenKept() {
-        screen_state() = state_;
-        restore_screen(pixels_);
-    }
-    ScreenKept(const ScreenKept&) = delete;
-    ScreenKept& operator=(const ScreenKept&) = delete;
-
-  private:
-    std::vector<std::uint8_t> pixels_;
-    ScreenState state_;
-};
 
 }  // namespace
 
@@ -105,10 +84,7 @@ std::vector<HelpKey> help_keys() {
 }
 
 void show_help() {
-    const ClockStopped stopped;
-    const ScreenKept kept;
-    draw_help(help_keys());
-    await_any_keystroke();
+    show_over_screen([] { draw_help(help_keys()); });
 }
 
 }  // namespace riddle

@@ -15,8 +15,9 @@ const kGameKeys = [
   ['key_turn_left', '4 turn left', '4', 'Digit4'], ['key_turn_right', '6 turn right', '6', 'Digit6'],
   ['key_next_face', '9 next face', '9', 'Digit9'], ['key_previous_face', '7 previous face', '7', 'Digit7'],
   ['key_enter', 'Enter', 'Enter', 'Enter'], ['key_esc', 'Esc', 'Escape', 'Escape'],
+  ['key_pause', 'P pause', 'p', 'KeyP'],
 ];
-const kOwn = new Set(['Up', 'Down', 'Left', 'Right', '8', '2', '4', '6', '9', '7', 'Enter', 'Esc']);
+const kOwn = new Set(['Up', 'Down', 'Left', 'Right', '8', '2', '4', '6', '9', '7', 'Enter', 'Esc', 'p']);
 // Help, the colour-vision aid and the sound, on every screen: never given to a game key.
 const kKept = new Set(['F1', 'F2', 'F3']);
 const kKeptLine = 'F1, F2 and F3 are kept for help, the aid and the sound';
