@@ -10,6 +10,8 @@
 #include "platform/pointer_queue.h"
 #include "ui/gestures.h"
 #include "ui/help_screen.h"
+#include "ui/over_screen.h"
+#include "ui/play_clock.h"
 
 namespace riddle {
 
@@ -49,7 +51,11 @@ bool take_key(KeyStroke& k, bool bound) {
 std::string read_key_as(bool bound) {
     KeyStroke k;
     if (!take_key(k, bound)) {
-        if (++empty_reads >= 2) platform().wait_point(WaitKind::Input);
+        if (++empty_reads >= 2) {
+            platform().wait_point(WaitKind::Input);
+            // The window hidden pauses a scored game in play, as P does.
+            if (platform().take_hidden() && play_clock_lent()) show_pause();
+        }
         return {};
     }
     empty_reads = 0;
@@ -85,7 +91,11 @@ std::string await_typed_key() {
 void await_any_keystroke() {
     KeyStroke k;
     while (!take_key(k, false)) {
-        if (++empty_reads >= 2) platform().wait_point(WaitKind::Input);
+        if (++empty_reads >= 2) {
+            platform().wait_point(WaitKind::Input);
+            // Already over the game: a hiding meanwhile asks for nothing more.
+            platform().take_hidden();
+        }
     }
     empty_reads = 0;
     // The rest of a gesture's keys go with it.

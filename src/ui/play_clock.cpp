@@ -11,6 +11,10 @@ void lend_play_clock(PlayClock* clock) {
     lent_clock = clock;
 }
 
+bool play_clock_lent() {
+    return lent_clock != nullptr;
+}
+
 ClockStopped::ClockStopped() : clock_(lent_clock) {
     if (clock_ == nullptr) return;
     lent_clock = nullptr;

@@ -16,6 +16,8 @@ class PlayClock {
 
 // The play loop lends its clock while a scored game's clock runs; nullptr takes it back.
 void lend_play_clock(PlayClock* clock);
+// Whether a clock is lent and running.
+bool play_clock_lent();
 
 // Stops the lent clock, if any, for its lifetime, and restarts it on the way out (also when a
 // quit or a keep leaves the screen that holds it). Nested holds stop the clock once.
