@@ -34,24 +34,25 @@ std::vector<KeyBinding> read_key_bindings(
         const std::string line = std::string(bindable.setting) + " = " + *name + ": ";
         const std::optional<KeyStroke> from = parse_key_name(*name);
         if (!from) {
-            problems.push_back(line + "no such key (names as in riddle-replay scripts), ignored");
+            problems.push_back(line +
+                               "no such key (names as in riddle-replay scripts); it is ignored");
             continue;
         }
         if (is_window_key(*from)) {
-            problems.push_back(line +
-                               "F1, F2 and F3 are kept for help, the aid and the sound, ignored");
+            problems.push_back(
+                line + "F1, F2 and F3 are kept for help, the aid and the sound; it is ignored");
             continue;
         }
         bool taken = false;
         for (const BindableKey& own : kBindableKeys)
             taken = taken || same(*from, *parse_key_name(own.name));
         if (taken) {
-            problems.push_back(line + "already one of the game's keys, ignored");
+            problems.push_back(line + "already one of the game's keys; it is ignored");
             continue;
         }
         for (const KeyBinding& earlier : bindings) taken = taken || same(*from, earlier.from);
         if (taken) {
-            problems.push_back(line + "already given to another key, ignored");
+            problems.push_back(line + "already given to another key; it is ignored");
             continue;
         }
         bindings.push_back({*from, *parse_key_name(bindable.name), *name});
