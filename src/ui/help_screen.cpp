@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 5> kMoreLines = {
     "Alt+Enter:     full screen or a window, on every screen",
     "Mouse, touch:  tap a cell: the star goes there; drag along a row or a",
     "               column: it turns; the wheel: the next or previous face",
-    "Own keys:      in the settings file, e.g. key_turn_left = j",
+    "Own keys:      the settings file (key_turn_left = j); the page: Set keys",
 };
 
 // "key_turn_right" reads "turn right".
