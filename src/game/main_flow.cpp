@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/main_flow.h"
 
+#include <string>
+#include <vector>
+
 #include "core/scramble.h"
 #include "core/state.h"
 #include "game/play.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
+#include "saves/notice_line.h"
 #include "saves/play_record.h"
 #include "saves/save_lock.h"
 #include "screen/screen.h"
@@ -23,6 +28,16 @@ namespace {
 
 // Pause of the refusal messages of a chosen saved game.
 constexpr int kRefusalCounts = 5000;
+
+// The mistakes found in the settings at the start, told once in one line after the title: the
+// first, and how many more stderr names.
+void show_settings_notice() {
+    const std::vector<std::string> notices = take_settings_notices();
+    if (notices.empty()) return;
+    std::string line = notices.front();
+    if (notices.size() > 1) line += " (+" + std::to_string(notices.size() - 1) + " more on stderr)";
+    show_centred_notice(line_with_names("", line, ""));
+}
 
 void new_game() {
     MDRI = 0;
@@ -84,6 +99,7 @@ void run_game() {
     platform().files_free(true);
     SYOKIGAMEN();
     clear_screen();
+    show_settings_notice();
     // A record left by a failed save is that game's only copy: kept before another game
     // begins. The start has just tried to bring its record back.
     bool after_start = true;

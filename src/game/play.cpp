@@ -17,17 +17,24 @@
 #include "ui/elapsed_time.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/over_screen.h"
+#include "ui/play_clock.h"
 
 namespace riddle {
 
 namespace {
 
-// Adds the play period up to `end` to `total` and stores the summary fields of a save in `item`.
-void summary_at(const std::string& end, std::string& total, STOCKITEM& item) {
-    ZIKAN(STARTD, STARTDATE, STARTTIME, total, end);
+// Stores the summary fields of a save with the playing time `total` in `item`.
+void summary_of(const std::string& total, STOCKITEM& item) {
     set_field(item.TIME, total);
     item.DVNO = static_cast<std::int16_t>(round_even(CAT));
     item.DIFIC = static_cast<std::int16_t>(round_even(NANI));
+}
+
+// Adds the play period up to `end` to `total` and stores the summary fields of a save in `item`.
+void summary_at(const std::string& end, std::string& total, STOCKITEM& item) {
+    ZIKAN(STARTD, STARTDATE, STARTTIME, total, end);
+    summary_of(total, item);
 }
 
 // Adds the play period that ends now to TTIME and stores the summary fields of a save.
@@ -36,14 +43,53 @@ void close_play_period() {
     summary_at(ENDTIME, TTIME, STOCKRECORD);
 }
 
+void start_play_period() {
+    STARTTIME = time_text();
+    STARTDATE = date_text();
+    STARTD = STARTDATE.substr(3, 2);
+}
+
+// The scored game's clock, stopped while help or the pause covers the game: a stop adds the
+// period played to TTIME, a restart begins a new one.
+class GameClock final : public PlayClock {
+  public:
+    void stop() override {
+        close_play_period();
+        stopped_ = true;
+    }
+    void restart() override {
+        start_play_period();
+        stopped_ = false;
+    }
+    bool stopped() const { return stopped_; }
+
+  private:
+    bool stopped_ = false;
+};
+
+GameClock game_clock;
+
+// Lends the game's clock to the screens that cover the game, for as long as it lives.
+class ClockLoan {
+  public:
+    explicit ClockLoan(bool scored) { lend_play_clock(scored ? &game_clock : nullptr); }
+    ~ClockLoan() { lend_play_clock(nullptr); }
+    ClockLoan(const ClockLoan&) = delete;
+    ClockLoan& operator=(const ClockLoan&) = delete;
+};
+
 RecordPacing pacing;
 
-// Records the game as a save would store it now, leaving the play period running.
+// Records the game as a save would store it now, leaving the play period running. While the
+// clock is stopped, TTIME already holds every second played.
 void write_record() {
     pacing.written(platform().monotonic_ms());
     std::string total = TTIME;
     STOCKITEM item = STOCKRECORD;
-    summary_at(time_text(), total, item);
+    if (game_clock.stopped())
+        summary_of(total, item);
+    else
+        summary_at(time_text(), total, item);
     record_game(RCNO, C, CAT, item, RecordWrite::AsItGoes);
 }
 
@@ -71,12 +117,6 @@ void save_on_leaving() {
     save_game();
 }
 
-void start_play_period() {
-    STARTTIME = time_text();
-    STARTDATE = date_text();
-    STARTD = STARTDATE.substr(3, 2);
-}
-
 // Saves the game as Esc would and plays on. A new game keeps the record it was given, so that
 // every later save of it updates that record; the play period starts again, so that the time
 // already added to TTIME is not counted twice.
@@ -97,6 +137,7 @@ class KeepOffer {
 
 void completion() {
     platform().offer_keep(false);
+    lend_play_clock(nullptr);
     OMEDETOU();
     close_play_period();
     set_field(STOCKRECORD.RMKS, "Comp");
@@ -139,6 +180,8 @@ void act_on_key(const std::string& key) {
     } else if (key == kKeyEsc) {
         if (NANI != 0) save_on_leaving();
         SYUURYOU = 1;
+    } else if ((key == "p" || key == "P") && NANI != 0) {
+        show_pause();
     }
 }
 
@@ -161,6 +204,7 @@ void play_game() {
     set_up_play_screen();
     SYUURYOU = 0;
     const KeepOffer offer(NANI != 0);
+    const ClockLoan loan(NANI != 0);
     for (;;) {
         try {
             CHECK = await_key();

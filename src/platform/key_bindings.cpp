@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/key_bindings.h"
 
+#include <cstdint>
+
 #include "platform/key_names.h"
 
 namespace riddle {
@@ -9,8 +11,15 @@ namespace {
 
 std::vector<KeyBinding> bindings_in_force;
 
+constexpr std::uint8_t kF1Scan = 59;
+
 bool same(KeyStroke a, KeyStroke b) {
     return a.character == b.character && a.scan == b.scan;
+}
+
+// F1, F2 and F3 with no Shift, Ctrl or Alt: help, the aid and the sound.
+bool is_window_key(KeyStroke k) {
+    return k.character == 0 && k.scan >= kF1Scan && k.scan <= kF1Scan + 2;
 }
 
 }  // namespace
@@ -25,28 +34,42 @@ std::vector<KeyBinding> read_key_bindings(
         const std::string line = std::string(bindable.setting) + " = " + *name + ": ";
         const std::optional<KeyStroke> from = parse_key_name(*name);
         if (!from) {
-            problems.push_back(line + "no such key (names as in riddle-replay scripts), ignored");
+            problems.push_back(line +
+                               "no such key (names as in riddle-replay scripts); it is ignored");
+            continue;
+        }
+        if (is_window_key(*from)) {
+            problems.push_back(
+                line + "F1, F2 and F3 are kept for help, the aid and the sound; it is ignored");
             continue;
         }
         bool taken = false;
         for (const BindableKey& own : kBindableKeys)
             taken = taken || same(*from, *parse_key_name(own.name));
         if (taken) {
-            problems.push_back(line + "already one of the game's keys, ignored");
+            problems.push_back(line + "already one of the game's keys; it is ignored");
             continue;
         }
         for (const KeyBinding& earlier : bindings) taken = taken || same(*from, earlier.from);
         if (taken) {
-            problems.push_back(line + "already given to another key, ignored");
+            problems.push_back(line + "already given to another key; it is ignored");
             continue;
         }
-        bindings.push_back({*from, *parse_key_name(bindable.name)});
+        bindings.push_back({*from, *parse_key_name(bindable.name), *name});
     }
     return bindings;
 }
 
 void set_key_bindings(std::vector<KeyBinding> bindings) {
     bindings_in_force = std::move(bindings);
+}
+
+const std::vector<KeyBinding>& key_bindings() {
+    return bindings_in_force;
+}
+
+bool is_help_key(KeyStroke k) {
+    return k.character == 0 && k.scan == kF1Scan;
 }
 
 KeyStroke bound_key(KeyStroke k) {

@@ -60,6 +60,10 @@ class Platform {
     // at the next input wait point; the play loop saves the game as Esc does and goes on.
     virtual void offer_keep(bool scored_game_in_play) { (void)scored_game_in_play; }
 
+    // Whether the window has been hidden (minimised, unmapped) since the last call. An input wait
+    // point returns once it has: the game then pauses a scored game in play.
+    virtual bool take_hidden() { return false; }
+
     // A turn or a face step of the scored game in play has just been drawn: what the game would
     // save has changed. A backend that keeps the game in play as it goes (the web page) schedules
     // its next keep here.

@@ -3,15 +3,21 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace riddle {
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+
+// What the player is shown of the problems reported: the game thread takes them.
+std::mutex notices_mutex;
+std::vector<std::string> notices;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -91,6 +97,14 @@ bool Settings::flag(std::string_view key, bool fallback, std::string* problem) c
     return fallback;
 }
 
+std::vector<std::string> Settings::keys() const {
+    std::vector<std::string> keys;
+    for (const Line& line : lines_)
+        if (!line.key.empty() && std::find(keys.begin(), keys.end(), line.key) == keys.end())
+            keys.push_back(line.key);
+    return keys;
+}
+
 std::string Settings::text() const {
     std::string out;
     for (const Line& line : lines_) out += line.text + '\n';
@@ -128,8 +142,12 @@ bool SettingsStore::flag(std::string_view key, bool fallback) {
     std::string problem;
     const bool on = settings_.flag(key, fallback, &problem);
     // cppcheck-suppress knownConditionTrueFalse ; flag() writes the problem through the pointer
-    if (!problem.empty()) report(shown(path_) + ": " + problem);
+    if (!problem.empty()) report_in_file(problem);
     return on;
+}
+
+void SettingsStore::report_in_file(const std::string& what) {
+    report(shown(path_) + ": " + what);
 }
 
 bool SettingsStore::set(std::string_view key, std::string_view value) {
@@ -145,6 +163,15 @@ void SettingsStore::report(const std::string& line) {
     if (std::find(reported_.begin(), reported_.end(), line) != reported_.end()) return;
     reported_.push_back(line);
     if (report_) *report_ << "twisting-riddle: " << line << '\n' << std::flush;
+    const std::string file = shown(path_) + ": ";
+    const bool in_file = line.compare(0, file.size(), file) == 0;
+    const std::lock_guard<std::mutex> hold(notices_mutex);
+    notices.push_back(in_file ? "settings: " + line.substr(file.size()) : line);
+}
+
+std::vector<std::string> take_settings_notices() {
+    const std::lock_guard<std::mutex> hold(notices_mutex);
+    return std::exchange(notices, {});
 }
 
 }  // namespace riddle

@@ -38,6 +38,8 @@ class Settings {
 
     // The whole text, one line per entry, each ended by a line break.
     std::string text() const;
+    // The keys the text sets, each once, in the order of their first lines.
+    std::vector<std::string> keys() const;
 
   private:
     struct Line {
@@ -64,13 +66,18 @@ bool save_settings(const std::filesystem::path& path, const Settings& settings, 
 
 // The settings of one run, read once at the start and written back at each change. Problems
 // (a bad line or value, a file that cannot be read or written) go to `report` as one line each
-// (prefixed "twisting-riddle: "), each once; the game goes on with the defaults. With an empty
+// (prefixed "twisting-riddle: "), each once, and are kept for the game to show the player
+// (settings_notices); the game goes on with the defaults. With an empty
 // path (riddle-replay, the tests) nothing is read or written.
 class SettingsStore {
   public:
     SettingsStore(std::filesystem::path path, std::ostream* report);
 
     bool flag(std::string_view key, bool fallback);
+    // The keys the settings set.
+    std::vector<std::string> keys() const { return settings_.keys(); }
+    // Says "FILE: `what`" on the report, once: a mistake in the file's lines.
+    void report_in_file(const std::string& what);
     std::optional<std::string> get(std::string_view key) const { return settings_.get(key); }
     // Sets `key` and writes the file; false when the value is refused or the write failed.
     bool set(std::string_view key, std::string_view value);
@@ -85,5 +92,9 @@ class SettingsStore {
     Settings settings_;
     std::vector<std::string> reported_;
 };
+
+// The problems reported so far, as the player is shown them ("settings: ..." in place of the
+// file's path), each once; taking them empties the list. Any thread, once the reports are made.
+std::vector<std::string> take_settings_notices();
 
 }  // namespace riddle

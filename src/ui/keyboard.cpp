@@ -9,6 +9,9 @@
 #include "platform/key_queue.h"
 #include "platform/pointer_queue.h"
 #include "ui/gestures.h"
+#include "ui/help_screen.h"
+#include "ui/over_screen.h"
+#include "ui/play_clock.h"
 
 namespace riddle {
 
@@ -48,10 +51,19 @@ bool take_key(KeyStroke& k, bool bound) {
 std::string read_key_as(bool bound) {
     KeyStroke k;
     if (!take_key(k, bound)) {
-        if (++empty_reads >= 2) platform().wait_point(WaitKind::Input);
+        if (++empty_reads >= 2) {
+            platform().wait_point(WaitKind::Input);
+            // The window hidden pauses a scored game in play, as P does.
+            if (platform().take_hidden() && play_clock_lent()) show_pause();
+        }
         return {};
     }
     empty_reads = 0;
+    // F1 shows help over any screen; the screen beneath reads nothing of it.
+    if (is_help_key(k)) {
+        show_help();
+        return {};
+    }
     if (k.character != 0 || k.scan == 0) return std::string(1, static_cast<char>(k.character));
     return std::string{'\0', static_cast<char>(k.scan)};
 }
@@ -74,6 +86,20 @@ std::string await_typed_key() {
         std::string code = read_key_as(false);
         if (!code.empty()) return code;
     }
+}
+
+void await_any_keystroke() {
+    KeyStroke k;
+    while (!take_key(k, false)) {
+        if (++empty_reads >= 2) {
+            platform().wait_point(WaitKind::Input);
+            // Already over the game: a hiding meanwhile asks for nothing more.
+            platform().take_hidden();
+        }
+    }
+    empty_reads = 0;
+    // The rest of a gesture's keys go with it.
+    next_gesture_key = gesture_keys.size();
 }
 
 void await_key_after_flush() {

@@ -18,7 +18,8 @@ inline const std::string kKeyEnter{"\r"};
 inline const std::string kKeyEsc{"\x1b"};
 
 // Never waits. A second empty read in a row is an input wait point. A key given to one of the
-// game's keys in the settings reads as that key.
+// game's keys in the settings reads as that key. F1 shows the help screen until a key is typed,
+// then reads as no key (so do the two waits below).
 std::string read_key();
 // Line input with echo at the text cursor; stores the typed line in `text`.
 void read_line(std::string& text);
@@ -34,6 +35,9 @@ void beep();
 std::string await_key();
 // The same for typing a line: every key reads as itself, also one given to a game's key.
 std::string await_typed_key();
+// Takes the next keystroke, whatever it is, with the rest of its gesture, and reads nothing of it:
+// the key that leaves the help screen.
+void await_any_keystroke();
 // End-of-program prompt: empties the queue, then waits for a key and takes it.
 void await_key_after_flush();
 // Timed pause of `seconds` of real time (also across local midnight); reads no keys.

@@ -97,6 +97,8 @@ Keys scored_game_turns();
 bool title_shown(const Image& screen);
 bool menu_shown(const Image& screen, int entry);
 bool farewell_shown(const Image& screen);
+// A one-line notice: text in colour 7 on row 12 of a black screen, and on no row beside it.
+bool notice_shown(const Image& screen);
 
 // The picture a window of `window` size shows of the 640x480 frame `game` at whole-number
 // `scale`, centred with black bars around it, as far as it lies on a screen of `screen` size.

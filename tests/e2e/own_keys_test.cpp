@@ -18,6 +18,8 @@ TEST_F(GameTest, AKeyGivenInTheSettingsTurnsTheLayerAsTheGameKeyDoes) {
     std::ofstream(config / "twisting-riddle" / "settings") << "key_turn_left = j\nkey_up = 8\n";
     stderr_expected_ = true;
     ASSERT_NO_FATAL_FAILURE(start_game({"XDG_CONFIG_HOME=" + config.string()}));
+    // The refused binding is told in the game too, in one line after the title.
+    ASSERT_TRUE(wait_for(notice_shown, "the settings notice"));
     ASSERT_TRUE(wait_for_menu(1));
     press(exercise_game);
     ASSERT_TRUE(wait_for_image(snaps[0], "the solved n = 3 cube"));
@@ -26,7 +28,9 @@ TEST_F(GameTest, AKeyGivenInTheSettingsTurnsTheLayerAsTheGameKeyDoes) {
     press({"8"});
     ASSERT_TRUE(wait_for_image(snaps[2], "the column turned up by 8, not moved by it"));
     EXPECT_EQ(read_file(game_stderr()),
-              "twisting-riddle: settings: key_up = 8: already one of the game's keys, ignored\n");
+              "twisting-riddle: " + (config / "twisting-riddle" / "settings").string() +
+                  ": key_up = 8: already one of the game's keys; it is "
+                  "ignored\n");
 }
 
 }  // namespace

@@ -60,6 +60,37 @@ TEST_F(SavesTest, EscSavesTheGameAndContinuingItShowsTheSameCube) {
     EXPECT_EQ(wait_for_exit(10s), 0);
 }
 
+// The window minimised (a window manager unmaps it) pauses a scored game: the cube is covered,
+// the clock stops, the key that resumes turns nothing, and the 10 s hidden are not played time.
+TEST_F(SavesTest, AWindowHiddenFor10SecondsAddsNothingToThePlayingTime) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    x_->unmap(window_);
+    std::this_thread::sleep_for(10s);
+    x_->map(window_);
+    ASSERT_TRUE(wait_for(
+        [](const Image& screen) {
+            // The menus' frame over the whole screen: the play screen's grey corner is gone.
+            return screen.at(0, 0) == palette_pixel(2) && screen.at(12, 12) == palette_pixel(2);
+        },
+        "the paused screen"));
+    x_->focus(window_);
+    press({"8"});
+    ASSERT_TRUE(wait_for_image(snaps_[1], "the cube as it was, not turned"));
+    press({"Esc"});
+    ASSERT_TRUE(wait_for_menu(1));
+    const auto run_seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day_));
+    const std::string time = read_file(game_dir() / kSummaryFile).substr(46, 8);
+    const int played = std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
+                       std::stoi(time.substr(6, 2));
+    // Every second of the run but the 10 hidden ones may be play, and one more for rounding.
+    EXPECT_LE(played, run_seconds - 10 + 1)
+        << time << " played in a run of " << run_seconds << " s";
+}
+
 TEST_F(SavesTest, CloseButtonDuringAScoredGameSavesItAsEscWould) {
     ASSERT_NO_FATAL_FAILURE(play_scored_game());
     EXPECT_TRUE(close_ends_game());

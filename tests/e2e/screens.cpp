@@ -46,6 +46,12 @@ bool menu_shown(const Image& screen, int entry) {
     return true;
 }
 
+bool notice_shown(const Image& screen) {
+    return full_frame(screen) && screen.at(0, 0) == palette_pixel(0) &&
+           text_has_colour(screen, 12, 1, 80, 7) && !text_has_colour(screen, 11, 1, 80, 7) &&
+           !text_has_colour(screen, 13, 1, 80, 7);
+}
+
 bool farewell_shown(const Image& screen) {
     return full_frame(screen) && screen.at(0, 0) == palette_pixel(0) &&
            text_has_colour(screen, 12, 15, 57, 11) && text_has_colour(screen, 30, 1, 25, 7);

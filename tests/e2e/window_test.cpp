@@ -30,6 +30,15 @@ TEST_F(GameTest, WithoutAWaylandCompositorTheXWindowOpensUnlessWaylandIsAskedFor
     EXPECT_EQ(read_file(err), "twisting-riddle: cannot connect to the Wayland display\n");
 }
 
+// Docks match the window to the desktop entry by its class; the window is never smaller than the
+// picture.
+TEST_F(GameTest, TheWindowNamesItsClassAndAsksForTheWholePicture) {
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    EXPECT_EQ(x_->window_class(window_), "twisting-riddle twisting-riddle");
+    EXPECT_EQ(x_->minimum_size(window_), (Size{640, 480}));
+    EXPECT_TRUE(close_ends_game());
+}
+
 TEST_F(GameTest, AltEnterTogglesFullScreenWithoutAKeystrokeReachingTheGame) {
     ASSERT_NO_FATAL_FAILURE(start_game());
     ASSERT_TRUE(wait_for_menu(1));

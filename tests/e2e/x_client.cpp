@@ -251,4 +251,30 @@ void XClient::request_close(Window window) {
     succeeds(display_, [&] { XSendEvent(display_, window, False, NoEventMask, &event); });
 }
 
+void XClient::unmap(Window window) {
+    succeeds(display_, [&] { XUnmapWindow(display_, window); });
+}
+
+void XClient::map(Window window) {
+    succeeds(display_, [&] { XMapWindow(display_, window); });
+}
+
+std::string XClient::window_class(Window window) {
+    XClassHint hint{};
+    if (!succeeds(display_, [&] { XGetClassHint(display_, window, &hint); })) return {};
+    std::string text = std::string(hint.res_name ? hint.res_name : "") + " " +
+                       (hint.res_class ? hint.res_class : "");
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return text;
+}
+
+std::optional<Size> XClient::minimum_size(Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display_, window, &hints, &supplied) || !(hints.flags & PMinSize))
+        return std::nullopt;
+    return Size{hints.min_width, hints.min_height};
+}
+
 }  // namespace riddle::e2e

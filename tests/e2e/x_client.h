@@ -65,6 +65,15 @@ class XClient {
     // Sends WM_DELETE_WINDOW, as the window manager does when the close button is pressed.
     void request_close(Window window);
 
+    // Unmaps the window, as a window manager does when it is minimised, and maps it again.
+    void unmap(Window window);
+    void map(Window window);
+
+    // The window's WM_CLASS (name and class, blank-separated) and the minimum size its
+    // WM_NORMAL_HINTS ask for (nothing when it asks for none).
+    std::string window_class(Window window);
+    std::optional<Size> minimum_size(Window window);
+
   private:
     void send_key(KeySym keysym, bool shift, bool ctrl, bool alt);
     // Moves the pointer to pixel (x, y) of `window`.

@@ -59,17 +59,26 @@ TEST(KeyBindings, AKeyThatCannotBeUsedIsReportedInOneLineAndIgnored) {
                          {"key_left", "Esc"},
                          {"key_right", "j"},
                          {"key_turn_up", "j"},
-                         {"key_next_face", "alt+F2"}});
-    ASSERT_EQ(r.bindings.size(), 2u);
+                         {"key_next_face", "alt+F2"},
+                         {"key_turn_down", "F1"},
+                         {"key_enter", "F2"},
+                         {"key_esc", "F3"},
+                         {"key_previous_face", "shift+F1"}});
+    ASSERT_EQ(r.bindings.size(), 3u);
     EXPECT_TRUE(same(r.bindings[0].from, "j"));
     EXPECT_TRUE(same(r.bindings[0].to, "Right"));
     EXPECT_TRUE(same(r.bindings[1].from, "alt+F2"));
     EXPECT_TRUE(same(r.bindings[1].to, "9"));
+    EXPECT_TRUE(same(r.bindings[2].from, "shift+F1"));
+    EXPECT_EQ(r.bindings[2].name, "shift+F1");
     const std::vector<std::string> expected = {
-        "key_up = 8: already one of the game's keys, ignored",
-        "key_down = nonsense: no such key (names as in riddle-replay scripts), ignored",
-        "key_left = Esc: already one of the game's keys, ignored",
-        "key_turn_up = j: already given to another key, ignored",
+        "key_up = 8: already one of the game's keys; it is ignored",
+        "key_down = nonsense: no such key (names as in riddle-replay scripts); it is ignored",
+        "key_left = Esc: already one of the game's keys; it is ignored",
+        "key_turn_up = j: already given to another key; it is ignored",
+        "key_turn_down = F1: F1, F2 and F3 are kept for help, the aid and the sound; it is ignored",
+        "key_enter = F2: F1, F2 and F3 are kept for help, the aid and the sound; it is ignored",
+        "key_esc = F3: F1, F2 and F3 are kept for help, the aid and the sound; it is ignored",
     };
     EXPECT_EQ(r.problems, expected);
 }

@@ -11,6 +11,11 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/key_bindings.h"
+#include "platform/player_choices.h"
 
 namespace riddle {
 namespace {
@@ -169,6 +174,33 @@ TEST_F(SettingsFile, WithoutAPathNothingIsReadOrWritten) {
     EXPECT_TRUE(store.set_flag(kColourAidKey, true));
     EXPECT_TRUE(store.flag(kColourAidKey, false));
     EXPECT_TRUE(fs::is_empty(scratch_));
+}
+
+// A bad line, a misspelt key and a refused binding: one format on stderr, and the same lines for
+// the player with "settings" in place of the path.
+TEST_F(SettingsFile, MistakesAreToldInOneFormatAndKeptForThePlayer) {
+    const fs::path path = scratch_ / "settings";
+    std::ofstream(path) << "key_turn_rigth = k\nkey_esc = F2\nnonsense\nzzz_something_else = 1\n";
+    take_settings_notices();
+    std::ostringstream report;
+    SettingsStore store(path, &report);
+    apply_choices(store, {});
+    set_key_bindings({});
+    const std::vector<std::string> what = {
+        "line 3 is not 'key = value'; it is ignored",
+        "key_esc = F2: F1, F2 and F3 are kept for help, the aid and the sound; it is ignored",
+        "key_turn_rigth is not a setting (did you mean key_turn_right?); it is ignored",
+        "zzz_something_else is not a setting; it is ignored",
+    };
+    std::string expected_report;
+    std::vector<std::string> expected_notices;
+    for (const std::string& line : what) {
+        expected_report += "twisting-riddle: " + path.string() + ": " + line + "\n";
+        expected_notices.push_back("settings: " + line);
+    }
+    EXPECT_EQ(report.str(), expected_report);
+    EXPECT_EQ(take_settings_notices(), expected_notices);
+    EXPECT_TRUE(take_settings_notices().empty());
 }
 
 }  // namespace

@@ -95,13 +95,13 @@ TEST_F(LineInputTest, EditingKeys) {
         std::vector<KeyStroke> keys;
         std::string text;
     };
-    const KeyStroke bs{8, 0}, tab{9, 0}, esc{27, 0}, left{0, 75}, right{0, 77}, f1{0, 59};
+    const KeyStroke bs{8, 0}, tab{9, 0}, esc{27, 0}, left{0, 75}, right{0, 77}, f4{0, 62};
     auto ch = [](char c) { return KeyStroke{static_cast<std::uint8_t>(c), 0}; };
     const Case cases[] = {
         {{bs, ch('x')}, "x"},                               // Backspace on empty
         {{ch('a'), ch('b'), ch('c'), bs, ch('d')}, "abd"},  // Backspace drops the last
         {{esc, ch('q')}, "\x1bq"},                          // Esc is a character
-        {{ch('a'), left, right, f1, ch('b')}, "ab"},        // two-byte codes ignored
+        {{ch('a'), left, right, f4, ch('b')}, "ab"},        // two-byte codes ignored
         {{ch('a'), ch('b'), ch('c'), tab}, "abc     "},     // Tab to the next multiple of 8
         {{tab, ch('z')}, "        z"},                      // eight from an empty line
         {{{10, 0}, {11, 0}, {12, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 0}, ch('y')}, "y"},

@@ -22,7 +22,7 @@ void GlutPlatform::wait_point(WaitKind kind) {
         std::optional<std::int64_t> due = run_due_work(monotonic_ms());
         // The key handling pushes before it takes the lock to notify: the predicate, checked
         // under the lock, cannot miss a key.
-        const auto ready = [this] { return quit_ || input_waiting(); };
+        const auto ready = [this] { return quit_ || hidden_ || input_waiting(); };
         std::unique_lock<std::mutex> lock(mutex_);
         while (due && !wake_.wait_until(lock, steady_time_point(*due), ready)) {
             lock.unlock();
@@ -68,6 +68,18 @@ void GlutPlatform::input_arrived() {
     // Taking the lock orders the notification after a waiter's check of the queue.
     { std::lock_guard<std::mutex> hold(mutex_); }
     wake_.notify_one();
+}
+
+void GlutPlatform::window_hidden() {
+    {
+        std::lock_guard<std::mutex> hold(mutex_);
+        hidden_ = true;
+    }
+    wake_.notify_one();
+}
+
+bool GlutPlatform::take_hidden() {
+    return hidden_.exchange(false);
 }
 
 void GlutPlatform::request_quit() {

@@ -35,12 +35,16 @@ class GlutPlatform final : public Platform {
     void input_arrived();
     // Called by the window thread when the window is asked to close.
     void request_quit();
+    // Called by the window thread when the window is hidden (minimised, unmapped).
+    void window_hidden();
+    bool take_hidden() override;
 
   private:
     FrameHandover& handover_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::atomic<bool> quit_{false};
+    std::atomic<bool> hidden_{false};
 };
 
 }  // namespace riddle

@@ -4,6 +4,7 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <poll.h>
@@ -114,6 +115,28 @@ void on_mouse(int button, int state, int x, int y) {
 
 void on_wheel(int, int direction, int, int) {
     queue_pointer({direction > 0 ? PointerKind::WheelUp : PointerKind::WheelDown});
+}
+
+// The window minimised or unmapped: a scored game in play pauses.
+void on_window_status(int state) {
+    if (state == GLUT_HIDDEN) backend->window_hidden();
+}
+
+// The window's class names the program, as its desktop entry's StartupWMClass does, so that
+// docks and task bars match the two; the window is never made smaller than the picture.
+void set_window_hints(Display* display, ::Window window) {
+    char name[] = "twisting-riddle";
+    XClassHint class_hint{name, name};
+    XSetClassHint(display, window, &class_hint);
+    XSizeHints* size_hints = XAllocSizeHints();
+    if (size_hints == nullptr) return;
+    long supplied = 0;
+    XGetWMNormalHints(display, window, size_hints, &supplied);
+    size_hints->flags |= PMinSize;
+    size_hints->min_width = kScreenWidth;
+    size_hints->min_height = kScreenHeight;
+    XSetWMNormalHints(display, window, size_hints);
+    XFree(size_hints);
 }
 
 // The window thread's loop: it sleeps in poll() until the X connection has something to read,
@@ -235,6 +258,7 @@ int run_in_window(void (*game)(), SettingsStore& store) {
     glutInitWindowPosition(0, 0);
     glutCreateWindow(kWindowTitle);
     window_display = glXGetCurrentDisplay();
+    set_window_hints(glXGetCurrentDisplay(), glXGetCurrentDrawable());
     XSetIOErrorHandler(on_connection_lost);
     keep_gl_drivers_loaded();
     init_presenter();
@@ -244,6 +268,7 @@ int run_in_window(void (*game)(), SettingsStore& store) {
     glutSpecialFunc(on_special);
     glutMouseFunc(on_mouse);
     glutMouseWheelFunc(on_wheel);
+    glutWindowStatusFunc(on_window_status);
     run_window_loop(*handover, *signals);
     // The game has ended, or the window was closed or a quit signal arrived: then the game is
     // asked to quit (a scored game is saved first).

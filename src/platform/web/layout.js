@@ -37,15 +37,22 @@ function insets() {
   return {top: px('Top'), right: px('Right'), bottom: px('Bottom'), left: px('Left')};
 }
 
-// The line on keeping the saved games (page.js), when shown: between the picture and the keys
-// in portrait, below the picture between the two halves of the keys in landscape, along the
-// bottom without the keys (its style). Returns its height.
-const persistNote = document.getElementById('persist-note');
+// The line on keeping the saved games (page.js) and the page's status line (the imports and
+// exports), when shown: one under the other between the picture and the keys in portrait, below
+// the picture between the two halves of the keys in landscape, along the bottom without the keys
+// (their style). Returns their height.
+const notes = [document.getElementById('persist-note'), document.getElementById('note')];
+const bar = document.getElementById('bar');
 function placeNote(box) {
-  for (const side of ['left', 'top', 'width', 'right', 'bottom'])
-    persistNote.style[side] = box && side in box ? `${box[side]}px` : '';
-  if (box) persistNote.style.right = persistNote.style.bottom = 'auto';
-  return persistNote.hidden ? 0 : persistNote.offsetHeight;
+  let height = 0;
+  for (const note of notes) {
+    for (const side of ['left', 'width', 'right', 'bottom'])
+      note.style[side] = box && side in box ? `${box[side]}px` : '';
+    note.style.top = box ? `${box.top + height}px` : '';
+    if (box) note.style.right = note.style.bottom = 'auto';
+    if (!note.hidden && note.textContent.trim()) height += note.offsetHeight;
+  }
+  return height;
 }
 
 // Lays the page out for the window's size and whether the keys are shown, inside the safe area.
@@ -61,9 +68,11 @@ function fit() {
   document.body.classList.toggle('landscape', padded && !portrait);
   let area = {left: inset.left, top: inset.top, width, height};
   let note = 0;
+  // In portrait the page's bar stands below the keys (touch.css).
+  const barBelow = padded && portrait ? bar.offsetHeight : 0;
   if (padded && portrait) {
     note = placeNote({left: inset.left, top: 0, width});
-    area.height = Math.max(0, height - kPadBelow - note);
+    area.height = Math.max(0, height - kPadBelow - note - barBelow);
   }
   if (padded && !portrait) {
     Object.assign(area, {left: inset.left + kPadSide, width: Math.max(0, width - 2 * kPadSide)});
@@ -83,7 +92,11 @@ function fit() {
   if (portrait) {
     const top = area.top + area.height;
     placeNote({left: inset.left, top, width});
-    const below = {top: top + note, height: inset.top + height - top - note, width: width / 2};
+    const below = {
+      top: top + note,
+      height: inset.top + height - top - note - barBelow,
+      width: width / 2,
+    };
     pads.forEach((pad, i) =>
       place(pad, Object.assign({left: inset.left + i * below.width}, below)),
     );
@@ -101,4 +114,8 @@ function fit() {
 }
 layout.fit = fit;
 addEventListener('resize', fit);
+// A status line that comes or goes takes its place beside the keys.
+new MutationObserver(() => {
+  if (document.body.classList.contains('padded')) fit();
+}).observe(notes[1], {childList: true, characterData: true, subtree: true});
 coarse.addEventListener('change', fit);

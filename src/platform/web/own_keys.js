@@ -21,8 +21,26 @@ const kGameKeys = [
   ['key_previous_face', '7 previous face', '7', 'Digit7'],
   ['key_enter', 'Enter', 'Enter', 'Enter'],
   ['key_esc', 'Esc', 'Escape', 'Escape'],
+  ['key_pause', 'P pause', 'p', 'KeyP'],
 ];
-const kOwn = new Set(['Up', 'Down', 'Left', 'Right', '8', '2', '4', '6', '9', '7', 'Enter', 'Esc']);
+const kOwn = new Set([
+  'Up',
+  'Down',
+  'Left',
+  'Right',
+  '8',
+  '2',
+  '4',
+  '6',
+  '9',
+  '7',
+  'Enter',
+  'Esc',
+  'p',
+]);
+// Help, the colour-vision aid and the sound, on every screen: never given to a game key.
+const kKept = new Set(['F1', 'F2', 'F3']);
+const kKeptLine = 'F1, F2 and F3 are kept for help, the aid and the sound';
 const kNames = {
   ' ': 'space',
   ArrowUp: 'Up',
@@ -52,7 +70,8 @@ function load() {
   bound = new Map();
   kGameKeys.forEach(([setting, , key, code]) => {
     const name = given(setting);
-    if (name && !kOwn.has(name) && !bound.has(name)) bound.set(name, [key, code]);
+    if (name && !kOwn.has(name) && !kKept.has(name) && !bound.has(name))
+      bound.set(name, [key, code]);
   });
 }
 // Gives `name` to the game key of `setting` ('' takes it away); the other lines stay as they are.
@@ -141,6 +160,7 @@ addEventListener(
     const name = nameOf(event);
     const taken = kGameKeys.find(k => k[0] !== waiting.setting && given(k[0]) === name);
     if (kOwn.has(name)) note.textContent = `${name} is one of the game's own keys.`;
+    else if (kKept.has(name)) note.textContent = `${name}: ${kKeptLine}.`;
     else if (taken) note.textContent = `${name} is given to ${taken[1]} already.`;
     else note.textContent = '';
     if (!note.textContent) give(waiting.setting, name);

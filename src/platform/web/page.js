@@ -135,8 +135,14 @@ addEventListener(
       toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
       return;
     }
-    // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys).
-    if (result && !event.ctrlKey && !event.altKey && !/^F\d+$/.test(event.key))
+    // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys) but F1, the
+    // game's help.
+    if (
+      result &&
+      !event.ctrlKey &&
+      !event.altKey &&
+      (event.key === 'F1' || !/^F\d+$/.test(event.key))
+    )
       event.preventDefault();
   },
   true,

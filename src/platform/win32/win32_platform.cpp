@@ -31,7 +31,7 @@ void Win32Platform::wait_point(WaitKind kind) {
         // The frame is out: now the work that was left for later, then one wait until a key or
         // the next work's due time.
         std::optional<std::int64_t> due = run_due_work(monotonic_ms());
-        while (!quit_ && !input_waiting()) {
+        while (!quit_ && !hidden_ && !input_waiting()) {
             const DWORD timeout =
                 due ? static_cast<DWORD>(std::max<std::int64_t>(0, *due - monotonic_ms()))
                     : INFINITE;

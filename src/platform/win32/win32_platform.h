@@ -39,6 +39,12 @@ class Win32Platform final : public Platform {
     void input_arrived() { SetEvent(key_event_); }
     // Called by the window thread when the window is asked to close or the session ends.
     void request_quit();
+    // Called by the window thread when the window is minimised.
+    void window_hidden() {
+        hidden_ = true;
+        SetEvent(key_event_);
+    }
+    bool take_hidden() override { return hidden_.exchange(false); }
 
   private:
     HWND window_;
@@ -46,6 +52,7 @@ class Win32Platform final : public Platform {
     HANDLE key_event_;   // auto-reset: set after each keystroke
     HANDLE quit_event_;  // manual-reset: set once for good
     std::atomic<bool> quit_{false};
+    std::atomic<bool> hidden_{false};
 };
 
 }  // namespace riddle

@@ -166,6 +166,18 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
             // Alt alone would enter the (absent) menu bar and swallow the next key.
             if ((w & 0xfff0) == SC_KEYMENU) return 0;
             break;
+        case WM_SIZE:
+            // Minimised: a scored game in play pauses.
+            if (w == SIZE_MINIMIZED && state->backend != nullptr) state->backend->window_hidden();
+            break;
+        case WM_GETMINMAXINFO: {
+            // Never smaller than the picture: its 640x480 pixels inside the frame.
+            RECT outer{0, 0, kScreenWidth, kScreenHeight};
+            AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
+            auto* limits = reinterpret_cast<MINMAXINFO*>(l);
+            limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+            return 0;
+        }
         case WM_DPICHANGED: {
             const RECT* suggested = reinterpret_cast<const RECT*>(l);
             SetWindowPos(window, nullptr, suggested->left, suggested->top,
