@@ -2,11 +2,13 @@
 #include "game/play.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/cursor.h"
 #include "core/play_screen.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "core/turn_history.h"
 #include "core/turn_selection.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -116,17 +118,47 @@ void step_cursor(float& coordinate, float edge, float step) {
     }
 }
 
-void act_on_key(const std::string& key) {
+TurnHistory history;
+
+// Takes back the last turn, or turns again the one taken back last; beeps when there is none.
+// True when a turn was taken back or made again.
+bool undo_or_redo(bool undo) {
+    const std::optional<TurnStep> step = undo ? history.take_back() : history.take_again();
+    if (!step) {
+        beep();
+        return false;
+    }
+    if (undo)
+        turn_back(*step);
+    else
+        turn_again(*step);
+    return true;
+}
+
+// Acts on a key of the play loop; true when it turned a layer, took a turn back or made it again,
+// or stepped the face: the moves after which the game in play is kept.
+bool act_on_key(const std::string& key) {
     const float n = CAT;
     if (key == "9") {
         K = K + 1;
         if (K == 7) K = 1;
         repaint_board();
-    } else if (key == "7") {
+        return true;
+    }
+    if (key == "7") {
         K = K - 1;
         if (K == 0) K = 6;
         repaint_board();
-    } else if (key == kKeyRight) {
+        return true;
+    }
+    if (key == "4" || key == "6" || key == "8" || key == "2") {
+        history.made(step_here(key[0]));
+        turn_key(key[0]);
+        return true;
+    }
+    if (key == kKeyBackspace || key == kKeyCtrlZ) return undo_or_redo(true);
+    if (key == kKeyCtrlY) return undo_or_redo(false);
+    if (key == kKeyRight) {
         step_cursor(CSX, n, 1);
     } else if (key == kKeyLeft) {
         step_cursor(CSX, 1, -1);
@@ -134,17 +166,11 @@ void act_on_key(const std::string& key) {
         step_cursor(CSY, n, 1);
     } else if (key == kKeyDown) {
         step_cursor(CSY, 1, -1);
-    } else if (key == "4" || key == "6" || key == "8" || key == "2") {
-        turn_key(key[0]);
     } else if (key == kKeyEsc) {
         if (NANI != 0) save_on_leaving();
         SYUURYOU = 1;
     }
-}
-
-// Whether the key is a turn or a face step: the moves after which the game in play is kept.
-bool changes_game(const std::string& key) {
-    return key == "9" || key == "7" || key == "4" || key == "6" || key == "8" || key == "2";
+    return false;
 }
 
 void set_up_play_screen() {
@@ -152,6 +178,7 @@ void set_up_play_screen() {
     CSX = std::min(CSX, CAT);
     CSY = std::min(CSY, CAT);
     draw_play_screen();
+    history.clear();
     start_play_period();
 }
 
@@ -172,9 +199,9 @@ void play_game() {
             if (NANI != 0) save_on_leaving();
             throw;
         }
-        act_on_key(CHECK);
+        const bool changed = act_on_key(CHECK);
         repaint_board();
-        if (NANI != 0 && changes_game(CHECK)) {
+        if (NANI != 0 && changed) {
             platform().game_changed();
             record_soon();
         }

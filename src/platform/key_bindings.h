@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Keys of one's own: each of the game's keys (the arrows, 8/2/4/6/9/7, Enter, Esc) may be given
-// one more key in the settings, named as in riddle-replay scripts ("key_turn_left = j"). The
-// game's own keys always keep their meaning, so none of them can be given to another.
+// Keys of one's own: each of the game's keys (the arrows, 8/2/4/6/9/7, Enter, Esc, the undo
+// Backspace and the redo Ctrl+Y) may be given one more key in the settings, named as in
+// riddle-replay scripts ("key_turn_left = j"). The game's own keys always keep their meaning, so
+// none of them can be given to another.
 #pragma once
 
 #include <array>
@@ -19,7 +20,7 @@ struct BindableKey {
     std::string_view setting;  // its key in the settings
     std::string_view name;     // the game's key, as scripts name it
 };
-inline constexpr std::array<BindableKey, 12> kBindableKeys = {{
+inline constexpr std::array<BindableKey, 14> kBindableKeys = {{
     {"key_up", "Up"},
     {"key_down", "Down"},
     {"key_left", "Left"},
@@ -32,7 +33,11 @@ inline constexpr std::array<BindableKey, 12> kBindableKeys = {{
     {"key_previous_face", "7"},
     {"key_enter", "Enter"},
     {"key_esc", "Esc"},
+    {"key_undo", "Backspace"},
+    {"key_redo", "ctrl+Y"},
 }};
+// The game's own keys that take no binding of their own: Ctrl+Z undoes as Backspace does.
+inline constexpr std::array<std::string_view, 1> kOtherOwnKeys = {"ctrl+Z"};
 
 struct KeyBinding {
     KeyStroke from;  // what the bound key appends

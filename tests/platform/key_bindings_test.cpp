@@ -37,14 +37,18 @@ TEST(KeyBindings, EachGameKeyTakesOneMoreKeyByItsName) {
                          {"key_up", "F5"},
                          {"key_enter", "space"},
                          {"key_esc", "shift+Tab"},
+                         {"key_undo", "u"},
+                         {"key_redo", "ctrl+R"},
                          {"colour_aid", "on"}});
     EXPECT_TRUE(r.problems.empty());
-    ASSERT_EQ(r.bindings.size(), 4u);
+    ASSERT_EQ(r.bindings.size(), 6u);
     set_key_bindings(r.bindings);
     for (const auto& [from, to] : {std::pair{"j", "4"},
                                    {"F5", "Up"},
                                    {"space", "Enter"},
                                    {"shift+Tab", "Esc"},
+                                   {"u", "Backspace"},
+                                   {"ctrl+R", "ctrl+Y"},
                                    {"k", "k"},
                                    {"4", "4"},
                                    {"Up", "Up"}})
@@ -59,7 +63,9 @@ TEST(KeyBindings, AKeyThatCannotBeUsedIsReportedInOneLineAndIgnored) {
                          {"key_left", "Esc"},
                          {"key_right", "j"},
                          {"key_turn_up", "j"},
-                         {"key_next_face", "alt+F2"}});
+                         {"key_next_face", "alt+F2"},
+                         {"key_undo", "ctrl+Z"},
+                         {"key_redo", "Backspace"}});
     ASSERT_EQ(r.bindings.size(), 2u);
     EXPECT_TRUE(same(r.bindings[0].from, "j"));
     EXPECT_TRUE(same(r.bindings[0].to, "Right"));
@@ -70,6 +76,8 @@ TEST(KeyBindings, AKeyThatCannotBeUsedIsReportedInOneLineAndIgnored) {
         "key_down = nonsense: no such key (names as in riddle-replay scripts), ignored",
         "key_left = Esc: already one of the game's keys, ignored",
         "key_turn_up = j: already given to another key, ignored",
+        "key_undo = ctrl+Z: already one of the game's keys, ignored",
+        "key_redo = Backspace: already one of the game's keys, ignored",
     };
     EXPECT_EQ(r.problems, expected);
 }
