@@ -15,6 +15,7 @@
 #include "ui/name_entry.h"
 #include "ui/settings.h"
 #include "ui/title.h"
+#include "ui/window_title.h"
 
 namespace riddle {
 
@@ -85,6 +86,7 @@ void run_game() {
     clear_screen();
     for (;;) {
         platform().files_free(true);
+        show_menu_title();
         SENTAKU(L);
         platform().files_free(false);
         switch (round_even(L)) {

@@ -19,6 +19,7 @@
 #include "ui/elapsed_time.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/window_title.h"
 
 namespace riddle {
 
@@ -97,7 +98,24 @@ class KeepOffer {
     KeepOffer& operator=(const KeepOffer&) = delete;
 };
 
+TurnHistory history;
+
+// The playing time when play began, and monotonic_ms() then: the title's clock.
+std::int64_t title_played_ms = 0;
+std::int64_t title_start_ms = 0;
+
+// The playing time now, by the monotonic clock.
+std::int64_t played_ms_now() {
+    return title_played_ms + platform().monotonic_ms() - title_start_ms;
+}
+
+// The scored game in the window's title: the player, the playing time and the turns that stand.
+void show_game_title(bool running) {
+    show_play_title(field_text(STOCKRECORD.NAME), played_ms_now(), history.standing(), running);
+}
+
 void completion() {
+    show_game_title(false);
     platform().offer_keep(false);
     OMEDETOU();
     close_play_period();
@@ -117,8 +135,6 @@ void step_cursor(float& coordinate, float edge, float step) {
         beep();
     }
 }
-
-TurnHistory history;
 
 // Takes back the last turn, or turns again the one taken back last; beeps when there is none.
 // True when a turn was taken back or made again.
@@ -180,6 +196,11 @@ void set_up_play_screen() {
     draw_play_screen();
     history.clear();
     start_play_period();
+    if (NANI != 0) {
+        title_played_ms = played_ms_of(TTIME);
+        title_start_ms = platform().monotonic_ms();
+        show_game_title(true);
+    }
 }
 
 }  // namespace
@@ -202,6 +223,7 @@ void play_game() {
         const bool changed = act_on_key(CHECK);
         repaint_board();
         if (NANI != 0 && changed) {
+            show_game_title(true);
             platform().game_changed();
             record_soon();
         }

@@ -33,6 +33,9 @@ class HeadlessPlatform : public Platform {
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
     void offer_keep(bool scored_game_in_play) override { keep_offered_ = scored_game_in_play; }
+    void show_title(const TitleStatus& status) override { title_.set(status, clock_ms_); }
+    // The window's title as it would read now on the fake clock.
+    std::string title() const { return title_.title(clock_ms_); }
 
     // Runs at every wait point instead of the default (inputs throw InputExhausted).
     void set_wait_hook(std::function<void(WaitKind)> hook) { hook_ = std::move(hook); }
@@ -57,6 +60,7 @@ class HeadlessPlatform : public Platform {
     bool quit_ = false;
     bool keep_offered_ = false;
     bool keep_requested_ = false;
+    TitleClock title_;
 };
 
 }  // namespace riddle

@@ -13,6 +13,7 @@
 //   tap X Y            a press and release at frame pixel (X, Y), as a click or a touch
 //   drag X1 Y1 X2 Y2   a press at frame pixel (X1, Y1) released at (X2, Y2)
 //   wheel up|down      one step of the mouse wheel
+//   title              log the window's title as it reads now ("title TEXT")
 //   expect-exit        the game must have ended by now
 // Blank lines and lines starting with '#' are skipped.
 #include "platform/headless/replay.h"
@@ -171,6 +172,9 @@ class Script {
                 throw ScriptError{"wheel takes \"up\" or \"down\""};
             pointer_queue().push(
                 {argument == "up" ? PointerKind::WheelUp : PointerKind::WheelDown});
+        } else if (command == "title") {
+            if (!argument.empty()) throw ScriptError{"title takes nothing"};
+            backend_.log("title " + backend_.title());
         } else if (command == "expect-exit") {
             throw ScriptError{"the game is still running"};
         } else {

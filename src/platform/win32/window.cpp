@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -11,9 +13,11 @@
 #include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
+#include "platform/title_status.h"
 #include "platform/win32/frame_handover.h"
 #include "platform/win32/full_screen.h"
 #include "platform/win32/picture.h"
+#include "platform/win32/text.h"
 #include "platform/win32/win32_keys.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/window_scale.h"
@@ -25,6 +29,8 @@ namespace {
 constexpr const wchar_t* kClassName = L"TwistingRiddleWindow";
 constexpr const wchar_t* kTitle = L"3 Geometric Twisting Riddle";
 constexpr UINT kGameOverMessage = WM_APP + 2;
+// The timer that shows each new second of the title's clock.
+constexpr UINT_PTR kTitleTimer = 1;
 constexpr int kIconResource = 1;
 
 // What the window procedure works with; lives on the window thread's stack.
@@ -38,6 +44,7 @@ struct WindowState {
     bool pressed = false;  // the left button is held on the window (it has the mouse captured)
     int wheel = 0;         // wheel movement not yet a whole step (WHEEL_DELTA)
     SettingsStore* settings = nullptr;
+    TitleClock title;
 };
 WindowState* state = nullptr;
 
@@ -125,10 +132,26 @@ void end_session() {
     }
 }
 
+// Shows the title at this moment and sets the timer for its clock's next second, if it has one.
+void show_title(HWND window) {
+    const std::int64_t now = state->backend->monotonic_ms();
+    SetWindowTextW(window, to_utf16(state->title.title(now)).c_str());
+    if (const auto next = state->title.next_change_ms(now))
+        SetTimer(window, kTitleTimer, static_cast<UINT>(std::max<std::int64_t>(*next - now, 1)),
+                 nullptr);
+    else
+        KillTimer(window, kTitleTimer);
+}
+
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case kFrameMessage:
             state->picture.take_new_frame(window, *state->handover);
+            if (state->handover->take_title(state->title)) show_title(window);
+            return 0;
+        case WM_TIMER:
+            if (w != kTitleTimer) break;
+            show_title(window);
             return 0;
         case WM_PAINT:
             state->picture.paint(window);
