@@ -15,6 +15,7 @@ struct TurnStep {
     float face = 0;
     float column = 0;
     float row = 0;
+    bool operator==(const TurnStep&) const = default;
 };
 
 class TurnHistory {

@@ -7,7 +7,9 @@
 #include "platform/platform.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
+#include "saves/notice_line.h"
 #include "saves/save_lock.h"
+#include "saves/solve_log_file.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
 #include "ui/main_menu.h"
@@ -47,7 +49,11 @@ void new_game() {
     set_field(STOCKRECORD.START, date_text());
     set_field(STOCKRECORD.TIME, "00:00:00");
     set_field(STOCKRECORD.RMKS, "");
-    play_game();
+    if (NANI != 0)
+        begin_solve_log(STOCKRECORD, round_even(CAT), round_even(KAITENSUU));
+    else
+        drop_solve_log();
+    play_game({});
 }
 
 void continue_game() {
@@ -72,7 +78,10 @@ void continue_game() {
     create_cube(A, C, CAT);
     YOMIKOMI2(L, CAT);
     SETTEI(A, C, CAT);
-    play_game();
+    TurnHistory earlier;
+    if (attach_solve_log(STOCKRECORD, round_even(CAT), earlier) == SolveLogFound::Refused)
+        show_centred_notice("This game's solve log does not fit it: it starts again from here.");
+    play_game(earlier);
 }
 
 }  // namespace
@@ -99,6 +108,7 @@ void run_game() {
             case 3:
                 MDRI = 0;
                 DEETASEIRI(MDRI);
+                remove_orphan_solve_logs();
                 break;
             default:
                 ENDDISP();

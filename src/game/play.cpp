@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "saves/play_record.h"
 #include "saves/save_game.h"
+#include "saves/solve_log_file.h"
 #include "screen/screen.h"
 #include "store/record_pacing.h"
 #include "ui/elapsed_time.h"
@@ -48,6 +49,7 @@ void write_record() {
     STOCKITEM item = STOCKRECORD;
     summary_at(time_text(), total, item);
     record_game(RCNO, C, CAT, item);
+    write_solve_log();
 }
 
 // The game has changed: it is recorded once the frame is shown, at most once a second.
@@ -67,6 +69,7 @@ void save_game() {
     const bool recorded = !platform().keeps_game_in_play();
     if (recorded) record_game(RCNO, C, CAT, STOCKRECORD);
     if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD) && recorded) forget_game_record();
+    write_solve_log();
 }
 
 void save_on_leaving() {
@@ -148,6 +151,7 @@ bool undo_or_redo(bool undo) {
         turn_back(*step);
     else
         turn_again(*step);
+    log_solve_event({undo ? SolveEventKind::Undo : SolveEventKind::Redo, played_ms_now(), {}});
     return true;
 }
 
@@ -168,8 +172,10 @@ bool act_on_key(const std::string& key) {
         return true;
     }
     if (key == "4" || key == "6" || key == "8" || key == "2") {
-        history.made(step_here(key[0]));
+        const TurnStep step = step_here(key[0]);
+        history.made(step);
         turn_key(key[0]);
+        log_solve_event({SolveEventKind::Turn, played_ms_now(), step});
         return true;
     }
     if (key == kKeyBackspace || key == kKeyCtrlZ) return undo_or_redo(true);
@@ -194,7 +200,6 @@ void set_up_play_screen() {
     CSX = std::min(CSX, CAT);
     CSY = std::min(CSY, CAT);
     draw_play_screen();
-    history.clear();
     start_play_period();
     if (NANI != 0) {
         title_played_ms = played_ms_of(TTIME);
@@ -205,7 +210,8 @@ void set_up_play_screen() {
 
 }  // namespace
 
-void play_game() {
+void play_game(const TurnHistory& earlier) {
+    history = earlier;
     set_up_play_screen();
     SYUURYOU = 0;
     const KeepOffer offer(NANI != 0);

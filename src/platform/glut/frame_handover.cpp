@@ -20,8 +20,8 @@ FrameHandover::~FrameHandover() {
 void FrameHandover::hand_over() {
     bool was_waiting = false;
     // The frame first: a title that waits goes with it, so that the two wake the window once.
-    const bool frame = pending_.put(was_waiting);
-    if (frame || title_.waiting()) signal();
+    const bool new_frame = pending_.put(was_waiting);
+    if (new_frame || title_.waiting()) signal();
 }
 
 void FrameHandover::wake() {
