@@ -29,6 +29,8 @@ class TurnHistory {
     void clear();
     // The turns that stand: made or redone and not taken back.
     std::size_t standing() const { return done_.size(); }
+    // Those turns, in the order they were made.
+    const std::vector<TurnStep>& standing_steps() const { return done_; }
 
   private:
     std::vector<TurnStep> done_;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ class HeadlessPlatform : public Platform {
     // The window's title as it would read now on the fake clock.
     std::string title() const { return title_.title(clock_ms_); }
 
+    // What the script's `solve` writes: the solve of the scored game played last, if any.
+    void set_solve_source(std::function<std::optional<std::string>()> source) {
+        solve_source_ = std::move(source);
+    }
+    std::optional<std::string> solve() const {
+        return solve_source_ ? solve_source_() : std::nullopt;
+    }
     // Runs at every wait point instead of the default (inputs throw InputExhausted).
     void set_wait_hook(std::function<void(WaitKind)> hook) { hook_ = std::move(hook); }
     void set_clock(const LocalTime& t);
@@ -61,6 +69,7 @@ class HeadlessPlatform : public Platform {
     bool keep_offered_ = false;
     bool keep_requested_ = false;
     TitleClock title_;
+    std::function<std::optional<std::string>()> solve_source_;
 };
 
 }  // namespace riddle
