@@ -69,7 +69,9 @@ void save_game() {
     const bool recorded = !platform().keeps_game_in_play();
     if (recorded) record_game(RCNO, C, CAT, STOCKRECORD);
     if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD) && recorded) forget_game_record();
-    write_solve_log();
+    // The solve log goes with the record: a backend that keeps the game itself stores the two
+    // files and nothing else.
+    if (recorded) write_solve_log();
 }
 
 void save_on_leaving() {

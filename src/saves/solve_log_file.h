@@ -28,7 +28,8 @@ SolveLogFound attach_solve_log(const STOCKITEM& item, int n, TurnHistory& histor
 // No scored game in play: nothing is logged.
 void drop_solve_log();
 
-// A turn, an undo or a redo of the scored game in play.
+// A turn, an undo or a redo of the scored game in play (kept in memory; written by
+// write_solve_log, which the play loop calls only where the game is recorded as it goes).
 void log_solve_event(const SolveEvent& event);
 
 // Writes the log of the scored game in play, when it changed since the last write.
