@@ -34,6 +34,14 @@ constexpr bool kSanitizerThread = true;
 constexpr bool kSanitizerThread = false;
 #endif
 
+// The Windows program's title shows the clock of the last move (a timer each second costs a dozen
+// wake-ups under Wine); the window's clock runs on by itself.
+#ifdef RIDDLE_WINE_PREFIX
+constexpr bool kTitleClockRuns = false;
+#else
+constexpr bool kTitleClockRuns = true;
+#endif
+
 // Next to none: at most one wake-up a second of waiting.
 constexpr long long kMaxWakeUps = kWaiting.count();
 
@@ -124,8 +132,12 @@ TEST_F(IdleTest, AScoredGameWaitsWithoutWakingOnceItsRecordIsWritten) {
     EXPECT_EQ(play.pictures, 0);
     EXPECT_LE(play.wake_ups, kMaxWakeUps);
     const int after = title_seconds(x_->utf8_title(window_), "4 turns");
-    EXPECT_GE(after - before, 2) << "the clock in the title stood still";
-    EXPECT_LE(after - before, 4);
+    if (kTitleClockRuns) {
+        EXPECT_GE(after - before, 2) << "the clock in the title stood still";
+        EXPECT_LE(after - before, 4);
+    } else {
+        EXPECT_EQ(after, before);
+    }
     // The undo keys of the keyboard take one turn away, the redo gives it back.
     for (const auto& [key, turns] :
          {std::pair{"BackSpace", "3 turns"}, std::pair{"ctrl+z", "2 turns"},

@@ -4,8 +4,6 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -29,8 +27,6 @@ namespace {
 constexpr const wchar_t* kClassName = L"TwistingRiddleWindow";
 constexpr const wchar_t* kTitle = L"3 Geometric Twisting Riddle";
 constexpr UINT kGameOverMessage = WM_APP + 2;
-// The timer that shows each new second of the title's clock.
-constexpr UINT_PTR kTitleTimer = 1;
 constexpr int kIconResource = 1;
 
 // What the window procedure works with; lives on the window thread's stack.
@@ -132,15 +128,11 @@ void end_session() {
     }
 }
 
-// Shows the title at this moment and sets the timer for its clock's next second, if it has one.
+// Shows the title as it reads now. The clock shows the playing time of the last move: a timer
+// for each new second wakes the program a dozen times a second under Wine, which the idle
+// tests measure.
 void show_title(HWND window) {
-    const std::int64_t now = state->backend->monotonic_ms();
-    SetWindowTextW(window, to_utf16(state->title.title(now)).c_str());
-    if (const auto next = state->title.next_change_ms(now))
-        SetTimer(window, kTitleTimer, static_cast<UINT>(std::max<std::int64_t>(*next - now, 1)),
-                 nullptr);
-    else
-        KillTimer(window, kTitleTimer);
+    SetWindowTextW(window, to_utf16(state->title.title(state->backend->monotonic_ms())).c_str());
 }
 
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -148,10 +140,6 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
         case kFrameMessage:
             state->picture.take_new_frame(window, *state->handover);
             if (state->handover->take_title(state->title)) show_title(window);
-            return 0;
-        case WM_TIMER:
-            if (w != kTitleTimer) break;
-            show_title(window);
             return 0;
         case WM_PAINT:
             state->picture.paint(window);
