@@ -5,12 +5,16 @@
 // player's settings file is never read or written. riddle-replay --version prints the version.
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/main_flow.h"
 #include "platform/frame.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/replay.h"
+#include "saves/solve_log_file.h"
+#include "saves/solve_text.h"
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
@@ -31,5 +35,9 @@ int main(int argc, char** argv) {
     riddle::set_colour_aid(aid);
     riddle::HeadlessPlatform backend(&std::cout);
     riddle::set_platform(&backend);
+    backend.set_solve_source([]() -> std::optional<std::string> {
+        const riddle::SolveLog* log = riddle::solve_log_in_play();
+        return log ? riddle::solve_text(*log) : std::nullopt;
+    });
     return riddle::run_replay(script, path, backend, riddle::run_game, std::cerr);
 }

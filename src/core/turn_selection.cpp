@@ -2,7 +2,6 @@
 #include "core/turn_selection.h"
 
 #include "core/state.h"
-#include "core/turns.h"
 #include "screen/screen.h"
 
 namespace riddle {
@@ -67,14 +66,17 @@ int key_index(char key) {
 
 }  // namespace
 
-void turn_key(char key) {
+std::optional<LayerMove> key_layer(char key, float face, float column, float row, float n) {
     const int index = key_index(key);
-    const int face = round_even(K);
-    if (index < 0 || face < 1 || face > 6) return;
-    const KeyTurn& selected = kKeyTurns[face - 1][index];
-    const float line = selected.by_row ? CSY : CSX;
-    const float N = selected.from_far_side ? CAT + 1 - line : line;
-    layer_turn(selected.turn, N, CAT);
+    const int f = round_even(face);
+    if (index < 0 || f < 1 || f > 6) return std::nullopt;
+    const KeyTurn& selected = kKeyTurns[f - 1][index];
+    const float line = selected.by_row ? row : column;
+    return LayerMove{selected.turn, selected.from_far_side ? n + 1 - line : line};
+}
+
+void turn_key(char key) {
+    if (const auto move = key_layer(key, K, CSX, CSY, CAT)) layer_turn(move->turn, move->N, CAT);
 }
 
 }  // namespace riddle

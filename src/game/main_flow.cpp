@@ -14,6 +14,7 @@
 #include "saves/notice_line.h"
 #include "saves/play_record.h"
 #include "saves/save_lock.h"
+#include "saves/solve_log_file.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
 #include "ui/main_menu.h"
@@ -21,6 +22,7 @@
 #include "ui/name_entry.h"
 #include "ui/settings.h"
 #include "ui/title.h"
+#include "ui/window_title.h"
 
 namespace riddle {
 
@@ -62,7 +64,11 @@ void new_game() {
     set_field(STOCKRECORD.START, date_text());
     set_field(STOCKRECORD.TIME, "00:00:00");
     set_field(STOCKRECORD.RMKS, "");
-    play_game();
+    if (NANI != 0)
+        begin_solve_log(STOCKRECORD, round_even(CAT), round_even(KAITENSUU));
+    else
+        drop_solve_log();
+    play_game({});
 }
 
 void continue_game() {
@@ -87,7 +93,10 @@ void continue_game() {
     create_cube(A, C, CAT);
     YOMIKOMI2(L, CAT);
     SETTEI(A, C, CAT);
-    play_game();
+    TurnHistory earlier;
+    if (attach_solve_log(STOCKRECORD, round_even(CAT), earlier) == SolveLogFound::Refused)
+        show_centred_notice("This game's solve log does not fit it: it starts again from here.");
+    play_game(earlier);
 }
 
 }  // namespace
@@ -107,6 +116,7 @@ void run_game() {
         if (!platform().keeps_game_in_play()) keep_earlier_game(!after_start);
         after_start = false;
         platform().files_free(true);
+        show_menu_title();
         SENTAKU(L);
         platform().files_free(false);
         switch (round_even(L)) {
@@ -119,6 +129,7 @@ void run_game() {
             case 3:
                 MDRI = 0;
                 DEETASEIRI(MDRI);
+                remove_orphan_solve_logs();
                 break;
             default:
                 ENDDISP();

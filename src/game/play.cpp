@@ -2,16 +2,19 @@
 #include "game/play.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/cursor.h"
 #include "core/play_screen.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "core/turn_history.h"
 #include "core/turn_selection.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "saves/play_record.h"
 #include "saves/save_game.h"
+#include "saves/solve_log_file.h"
 #include "screen/screen.h"
 #include "store/record_pacing.h"
 #include "ui/elapsed_time.h"
@@ -19,6 +22,7 @@
 #include "ui/messages.h"
 #include "ui/over_screen.h"
 #include "ui/play_clock.h"
+#include "ui/window_title.h"
 
 namespace riddle {
 
@@ -49,16 +53,41 @@ void start_play_period() {
     STARTD = STARTDATE.substr(3, 2);
 }
 
+TurnHistory history;
+
+// The playing time when the clock last started, and monotonic_ms() then: the title's clock and
+// the solve log's times. While help or the pause stops the clock, the time stands still.
+std::int64_t title_played_ms = 0;
+std::int64_t title_start_ms = 0;
+bool title_clock_stopped = false;
+
+// The playing time now, by the monotonic clock.
+std::int64_t played_ms_now() {
+    if (title_clock_stopped) return title_played_ms;
+    return title_played_ms + platform().monotonic_ms() - title_start_ms;
+}
+
+// The scored game in the window's title: the player, the playing time and the turns that stand.
+void show_game_title(bool running) {
+    show_play_title(field_text(STOCKRECORD.NAME), played_ms_now(), history.standing(), running);
+}
+
 // The scored game's clock, stopped while help or the pause covers the game: a stop adds the
-// period played to TTIME, a restart begins a new one.
+// period played to TTIME, a restart begins a new one; the title's clock stops and goes on with it.
 class GameClock final : public PlayClock {
   public:
     void stop() override {
         close_play_period();
+        title_played_ms = played_ms_now();
+        title_clock_stopped = true;
+        show_game_title(false);
         stopped_ = true;
     }
     void restart() override {
         start_play_period();
+        title_start_ms = platform().monotonic_ms();
+        title_clock_stopped = false;
+        show_game_title(true);
         stopped_ = false;
     }
     bool stopped() const { return stopped_; }
@@ -91,6 +120,7 @@ void write_record() {
     else
         summary_at(time_text(), total, item);
     record_game(RCNO, C, CAT, item, RecordWrite::AsItGoes);
+    write_solve_log();
 }
 
 // The game has changed: it is recorded once the frame is shown, at most once a second.
@@ -110,6 +140,9 @@ void save_game() {
     const bool recorded = !platform().keeps_game_in_play();
     if (recorded) record_game(RCNO, C, CAT, STOCKRECORD, RecordWrite::BeforeSave);
     if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD) && recorded) forget_game_record();
+    // The solve log goes with the record: a backend that keeps the game itself stores the two
+    // files and nothing else.
+    if (recorded) write_solve_log();
 }
 
 void save_on_leaving() {
@@ -136,6 +169,7 @@ class KeepOffer {
 };
 
 void completion() {
+    show_game_title(false);
     platform().offer_keep(false);
     lend_play_clock(nullptr);
     OMEDETOU();
@@ -157,17 +191,48 @@ void step_cursor(float& coordinate, float edge, float step) {
     }
 }
 
-void act_on_key(const std::string& key) {
+// Takes back the last turn, or turns again the one taken back last; beeps when there is none.
+// True when a turn was taken back or made again.
+bool undo_or_redo(bool undo) {
+    const std::optional<TurnStep> step = undo ? history.take_back() : history.take_again();
+    if (!step) {
+        beep();
+        return false;
+    }
+    if (undo)
+        turn_back(*step);
+    else
+        turn_again(*step);
+    log_solve_event({undo ? SolveEventKind::Undo : SolveEventKind::Redo, played_ms_now(), {}});
+    return true;
+}
+
+// Acts on a key of the play loop; true when it turned a layer, took a turn back or made it again,
+// or stepped the face: the moves after which the game in play is kept.
+bool act_on_key(const std::string& key) {
     const float n = CAT;
     if (key == "9") {
         K = K + 1;
         if (K == 7) K = 1;
         repaint_board();
-    } else if (key == "7") {
+        return true;
+    }
+    if (key == "7") {
         K = K - 1;
         if (K == 0) K = 6;
         repaint_board();
-    } else if (key == kKeyRight) {
+        return true;
+    }
+    if (key == "4" || key == "6" || key == "8" || key == "2") {
+        const TurnStep step = step_here(key[0]);
+        history.made(step);
+        turn_key(key[0]);
+        log_solve_event({SolveEventKind::Turn, played_ms_now(), step});
+        return true;
+    }
+    if (key == kKeyBackspace || key == kKeyCtrlZ) return undo_or_redo(true);
+    if (key == kKeyCtrlY) return undo_or_redo(false);
+    if (key == kKeyRight) {
         step_cursor(CSX, n, 1);
     } else if (key == kKeyLeft) {
         step_cursor(CSX, 1, -1);
@@ -175,19 +240,13 @@ void act_on_key(const std::string& key) {
         step_cursor(CSY, n, 1);
     } else if (key == kKeyDown) {
         step_cursor(CSY, 1, -1);
-    } else if (key == "4" || key == "6" || key == "8" || key == "2") {
-        turn_key(key[0]);
     } else if (key == kKeyEsc) {
         if (NANI != 0) save_on_leaving();
         SYUURYOU = 1;
     } else if ((key == "p" || key == "P") && NANI != 0) {
         show_pause();
     }
-}
-
-// Whether the key is a turn or a face step: the moves after which the game in play is kept.
-bool changes_game(const std::string& key) {
-    return key == "9" || key == "7" || key == "4" || key == "6" || key == "8" || key == "2";
+    return false;
 }
 
 void set_up_play_screen() {
@@ -196,11 +255,18 @@ void set_up_play_screen() {
     CSY = std::min(CSY, CAT);
     draw_play_screen();
     start_play_period();
+    if (NANI != 0) {
+        title_played_ms = played_ms_of(TTIME);
+        title_start_ms = platform().monotonic_ms();
+        title_clock_stopped = false;
+        show_game_title(true);
+    }
 }
 
 }  // namespace
 
-void play_game() {
+void play_game(const TurnHistory& earlier) {
+    history = earlier;
     set_up_play_screen();
     SYUURYOU = 0;
     const KeepOffer offer(NANI != 0);
@@ -216,9 +282,10 @@ void play_game() {
             if (NANI != 0) save_on_leaving();
             throw;
         }
-        act_on_key(CHECK);
+        const bool changed = act_on_key(CHECK);
         repaint_board();
-        if (NANI != 0 && changes_game(CHECK)) {
+        if (NANI != 0 && changed) {
+            show_game_title(true);
             platform().game_changed();
             record_soon();
         }

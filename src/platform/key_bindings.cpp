@@ -46,6 +46,8 @@ std::vector<KeyBinding> read_key_bindings(
         bool taken = false;
         for (const BindableKey& own : kBindableKeys)
             taken = taken || same(*from, *parse_key_name(own.name));
+        for (const std::string_view own : kOtherOwnKeys)
+            taken = taken || same(*from, *parse_key_name(own));
         if (taken) {
             problems.push_back(line + "already one of the game's keys; it is ignored");
             continue;

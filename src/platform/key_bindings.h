@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Keys of one's own: each of the game's keys (the arrows, 8/2/4/6/9/7, Enter, Esc, P) may be given
-// one more key in the settings, named as in riddle-replay scripts ("key_turn_left = j"). The
-// game's own keys always keep their meaning, so none of them can be given to another; nor can
-// F1, F2 and F3 (help, the colour-vision aid and the sound on every screen).
+// Keys of one's own: each of the game's keys (the arrows, 8/2/4/6/9/7, Enter, Esc, P, the undo
+// Backspace and the redo Ctrl+Y) may be given one more key in the settings, named as in
+// riddle-replay scripts ("key_turn_left = j"). The game's own keys always keep their meaning, so
+// none of them can be given to another; nor can F1, F2 and F3 (help, the colour-vision aid and the
+// sound on every screen).
 #pragma once
 
 #include <array>
@@ -20,7 +21,7 @@ struct BindableKey {
     std::string_view setting;  // its key in the settings
     std::string_view name;     // the game's key, as scripts name it
 };
-inline constexpr std::array<BindableKey, 13> kBindableKeys = {{
+inline constexpr std::array<BindableKey, 15> kBindableKeys = {{
     {"key_up", "Up"},
     {"key_down", "Down"},
     {"key_left", "Left"},
@@ -34,7 +35,11 @@ inline constexpr std::array<BindableKey, 13> kBindableKeys = {{
     {"key_enter", "Enter"},
     {"key_esc", "Esc"},
     {"key_pause", "p"},
+    {"key_undo", "Backspace"},
+    {"key_redo", "ctrl+Y"},
 }};
+// The game's own keys that take no binding of their own: Ctrl+Z undoes as Backspace does.
+inline constexpr std::array<std::string_view, 1> kOtherOwnKeys = {"ctrl+Z"};
 
 struct KeyBinding {
     KeyStroke from;      // what the bound key appends

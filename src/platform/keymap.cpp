@@ -117,6 +117,10 @@ std::optional<KeyStroke> character_code(char32_t c, Modifiers mods) {
 
 }  // namespace
 
+char32_t cp437_code_point(std::uint8_t byte) {
+    return byte < 0x80 ? byte : kCodePage437High[byte - 0x80];
+}
+
 std::optional<std::uint8_t> cp437_byte(char32_t code_point) {
     if (code_point < 0x80) return static_cast<std::uint8_t>(code_point);
     for (std::size_t i = 0; i < kCodePage437High.size(); ++i)

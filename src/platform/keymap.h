@@ -74,5 +74,7 @@ Queued queue_key(const KeyEvent& event);
 // (control characters included) is its own byte; accented letters, currency signs, Greek
 // letters, box drawing and the other characters of code page 437 take their byte from 128 on.
 std::optional<std::uint8_t> cp437_byte(char32_t code_point);
+// The character that code page 437 byte `byte` shows (bytes below 128 as ASCII).
+char32_t cp437_code_point(std::uint8_t byte);
 
 }  // namespace riddle

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/title_status.h"
+
 namespace riddle {
 
 // Local calendar date and time of day, to the millisecond.
@@ -68,6 +70,10 @@ class Platform {
     // save has changed. A backend that keeps the game in play as it goes (the web page) schedules
     // its next keep here.
     virtual void game_changed() {}
+
+    // What the window's title shows after the window's name from now on. A status with a clock
+    // runs on by itself: the backend shows each new second of it without the game.
+    virtual void show_title(const TitleStatus& status) { (void)status; }
 
     // Whether the backend keeps the scored game in play itself as it goes (the web page's timed
     // keep, through game_changed): the game then writes no record of it.

@@ -13,4 +13,7 @@ namespace riddle {
 // continuation byte, an overlong form, a surrogate, a code point above U+10FFFF).
 std::optional<std::u32string> utf8_code_points(std::string_view text);
 
+// `points` in UTF-8; a surrogate or a code point above U+10FFFF as U+FFFD.
+std::string utf8_text(std::u32string_view points);
+
 }  // namespace riddle

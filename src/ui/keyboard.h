@@ -16,6 +16,9 @@ inline const std::string kKeyLeft{'\0', 75};
 inline const std::string kKeyRight{'\0', 77};
 inline const std::string kKeyEnter{"\r"};
 inline const std::string kKeyEsc{"\x1b"};
+inline const std::string kKeyBackspace{"\b"};
+inline const std::string kKeyCtrlY{"\x19"};
+inline const std::string kKeyCtrlZ{"\x1a"};
 
 // Never waits. A second empty read in a row is an input wait point. A key given to one of the
 // game's keys in the settings reads as that key. F1 shows the help screen until a key is typed,

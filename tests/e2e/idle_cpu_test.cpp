@@ -4,6 +4,7 @@
 // notifications) and the wake-ups of all the program's threads (voluntary context switches);
 // the processor share is a figure only.
 #include <iostream>
+#include <regex>
 #include <thread>
 
 // gtest before the X headers, whose macros clash with it.
@@ -31,6 +32,14 @@ constexpr auto kWaiting = 3s;
 constexpr bool kSanitizerThread = true;
 #else
 constexpr bool kSanitizerThread = false;
+#endif
+
+// The Windows program's title shows the clock of the last move (a timer each second costs a dozen
+// wake-ups under Wine); the window's clock runs on by itself.
+#ifdef RIDDLE_WINE_PREFIX
+constexpr bool kTitleClockRuns = false;
+#else
+constexpr bool kTitleClockRuns = true;
 #endif
 
 // Next to none: at most one wake-up a second of waiting.
@@ -88,6 +97,7 @@ TEST_F(IdleTest, WaitingOnTheMenuAndInThePlayLoopWakesTheProgramRarely) {
     const auto snaps = replay({exercise_game});
     ASSERT_NO_FATAL_FAILURE(start_game());
     ASSERT_TRUE(wait_for_menu(1));
+    EXPECT_EQ(x_->utf8_title(window_), "3 Geometric Twisting Riddle \u2014 F1 help");
     const Idle menu = idle("menu");
     EXPECT_EQ(menu.pictures, 0);
     EXPECT_LE(menu.wake_ups, kMaxWakeUps);
@@ -98,15 +108,45 @@ TEST_F(IdleTest, WaitingOnTheMenuAndInThePlayLoopWakesTheProgramRarely) {
     EXPECT_LE(play.wake_ups, kMaxWakeUps);
 }
 
+// The seconds of the playing clock in a scored game's title, checked against the whole title.
+int title_seconds(const std::string& title, const std::string& turns) {
+    std::smatch clock;
+    const std::regex pattern(
+        "3 Geometric Twisting Riddle \u2014 e2e \u2014 00:00:([0-9]{2}) \u2014 " + turns);
+    if (!std::regex_match(title, clock, pattern)) {
+        ADD_FAILURE() << "the title is \"" << title << "\"";
+        return -1;
+    }
+    return std::stoi(clock[1]);
+}
+
 // A scored game is recorded as it goes; once the record of the last turn is written (within a
-// second), the program waits without waking as in an exercise game.
+// second), the program waits as in an exercise game but for the title's clock, which wakes the
+// window once a second: the title shows the player, the clock running on and the turns.
 TEST_F(IdleTest, AScoredGameWaitsWithoutWakingOnceItsRecordIsWritten) {
     ASSERT_NO_FATAL_FAILURE(play_scored_game(replay({scored_game_setup(), scored_game_turns()})));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_TRUE(std::filesystem::exists(game_dir() / "TAVIQ.REC"));
+    const int before = title_seconds(x_->utf8_title(window_), "4 turns");
     const Idle play = idle("scored play");
     EXPECT_EQ(play.pictures, 0);
     EXPECT_LE(play.wake_ups, kMaxWakeUps);
+    const int after = title_seconds(x_->utf8_title(window_), "4 turns");
+    if (kTitleClockRuns) {
+        EXPECT_GE(after - before, 2) << "the clock in the title stood still";
+        EXPECT_LE(after - before, 4);
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    // The undo keys of the keyboard take one turn away, the redo gives it back.
+    for (const auto& [key, turns] :
+         {std::pair{"BackSpace", "3 turns"}, std::pair{"ctrl+z", "2 turns"},
+          std::pair{"ctrl+y", "3 turns"}}) {
+        x_->press(key);
+        for (int i = 0; i < 40 && x_->utf8_title(window_).find(turns) == std::string::npos; ++i)
+            std::this_thread::sleep_for(50ms);
+        EXPECT_GE(title_seconds(x_->utf8_title(window_), turns), 0) << key;
+    }
 }
 
 }  // namespace

@@ -48,13 +48,37 @@ std::vector<Window> top_level_windows(Display* display) {
     return windows;
 }
 
+// The window's UTF-8 name (_NET_WM_NAME); "" when it has none.
+std::string utf8_name(Display* display, Window window) {
+    const Atom property = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom type = XInternAtom(display, "UTF8_STRING", False);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (succeeds(display,
+                 [&] {
+                     XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual,
+                                        &format, &count, &left, &data);
+                 }) &&
+        data && actual == type && format == 8)
+        name.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    return name;
+}
+
+// The window's name (its UTF-8 name, else WM_NAME) is `title`, alone or followed by a dash and
+// what the game shows in the title.
 bool titled(Display* display, Window window, const std::string& title) {
-    char* name = nullptr;
-    bool match = false;
-    if (succeeds(display, [&] { XFetchName(display, window, &name); }) && name)
-        match = title == name;
-    if (name) XFree(name);
-    return match;
+    std::string shown = utf8_name(display, window);
+    if (shown.empty()) {
+        char* name = nullptr;
+        if (succeeds(display, [&] { XFetchName(display, window, &name); }) && name) shown = name;
+        if (name) XFree(name);
+    }
+    return shown == title || shown.starts_with(title + " \u2014 ") ||
+           shown.starts_with(title + " - ");
 }
 
 bool viewable(Display* display, Window window) {
@@ -104,6 +128,10 @@ std::optional<Window> XClient::find_window(const std::string& title,
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
+}
+
+std::string XClient::utf8_title(Window window) {
+    return utf8_name(display_, window);
 }
 
 bool XClient::has_window(const std::string& title) {

@@ -28,12 +28,16 @@ class XClient {
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
 
+    // A window is titled `title` when its name is `title`, alone or followed by a dash and what
+    // the game shows in the title.
     // The first viewable top-level window titled `title` other than `other_than`, looked for
     // until `timeout` ends.
     std::optional<Window> find_window(const std::string& title, std::chrono::milliseconds timeout,
                                       Window other_than = 0);
     // True while some window is titled `title`.
     bool has_window(const std::string& title);
+    // The window's title in UTF-8 (_NET_WM_NAME); "" when it has none.
+    std::string utf8_title(Window window);
 
     // Gives `window` the keyboard focus.
     void focus(Window window);

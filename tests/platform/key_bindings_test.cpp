@@ -37,14 +37,18 @@ TEST(KeyBindings, EachGameKeyTakesOneMoreKeyByItsName) {
                          {"key_up", "F5"},
                          {"key_enter", "space"},
                          {"key_esc", "shift+Tab"},
+                         {"key_undo", "u"},
+                         {"key_redo", "ctrl+R"},
                          {"colour_aid", "on"}});
     EXPECT_TRUE(r.problems.empty());
-    ASSERT_EQ(r.bindings.size(), 4u);
+    ASSERT_EQ(r.bindings.size(), 6u);
     set_key_bindings(r.bindings);
     for (const auto& [from, to] : {std::pair{"j", "4"},
                                    {"F5", "Up"},
                                    {"space", "Enter"},
                                    {"shift+Tab", "Esc"},
+                                   {"u", "Backspace"},
+                                   {"ctrl+R", "ctrl+Y"},
                                    {"k", "k"},
                                    {"4", "4"},
                                    {"Up", "Up"}})
@@ -63,7 +67,9 @@ TEST(KeyBindings, AKeyThatCannotBeUsedIsReportedInOneLineAndIgnored) {
                          {"key_turn_down", "F1"},
                          {"key_enter", "F2"},
                          {"key_esc", "F3"},
-                         {"key_previous_face", "shift+F1"}});
+                         {"key_previous_face", "shift+F1"},
+                         {"key_undo", "ctrl+Z"},
+                         {"key_redo", "Backspace"}});
     ASSERT_EQ(r.bindings.size(), 3u);
     EXPECT_TRUE(same(r.bindings[0].from, "j"));
     EXPECT_TRUE(same(r.bindings[0].to, "Right"));
@@ -79,6 +85,8 @@ TEST(KeyBindings, AKeyThatCannotBeUsedIsReportedInOneLineAndIgnored) {
         "key_turn_down = F1: F1, F2 and F3 are kept for help, the aid and the sound; it is ignored",
         "key_enter = F2: F1, F2 and F3 are kept for help, the aid and the sound; it is ignored",
         "key_esc = F3: F1, F2 and F3 are kept for help, the aid and the sound; it is ignored",
+        "key_undo = ctrl+Z: already one of the game's keys; it is ignored",
+        "key_redo = Backspace: already one of the game's keys; it is ignored",
     };
     EXPECT_EQ(r.problems, expected);
 }

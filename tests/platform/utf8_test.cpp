@@ -28,5 +28,14 @@ TEST(Utf8, MalformedTextIsRefused) {
         EXPECT_FALSE(utf8_code_points(text).has_value()) << text;
 }
 
+TEST(Utf8, CodePointsAreWrittenBackAsTheyAreRead) {
+    for (const std::u32string points : {U"", U"a\x7f", U"Müß€😀", U"\U0010FFFF", U"\u2014"})
+        EXPECT_EQ(utf8_code_points(utf8_text(points)), points);
+    EXPECT_EQ(utf8_text(U"a\xD800"
+                        U"b"),
+              "a\xef\xbf\xbd"
+              "b");
+}
+
 }  // namespace
 }  // namespace riddle

@@ -19,7 +19,9 @@ FrameHandover::~FrameHandover() {
 
 void FrameHandover::hand_over() {
     bool was_waiting = false;
-    if (pending_.put(was_waiting)) signal();
+    // The frame first: a title that waits goes with it, so that the two wake the window once.
+    const bool new_frame = pending_.put(was_waiting);
+    if (new_frame || title_.waiting()) signal();
 }
 
 void FrameHandover::wake() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/pending_frame.h"
+#include "platform/title_status.h"
 
 namespace riddle {
 
@@ -20,8 +21,13 @@ class FrameHandover {
     FrameHandover(const FrameHandover&) = delete;
     FrameHandover& operator=(const FrameHandover&) = delete;
 
-    // Game thread: hands over the frame buffer when it changed since the last handover.
+    // Game thread: hands over the frame buffer when it changed since the last handover, and the
+    // title's status when a new one waits.
     void hand_over();
+    // Game thread: a new status for the title, given at `now_ms`, handed over with the next frame.
+    void set_title(TitleStatus status, std::int64_t now_ms) {
+        title_.put(std::move(status), now_ms);
+    }
     // Any thread: wakes the window thread without a frame (the game has ended).
     void wake();
 
@@ -33,12 +39,15 @@ class FrameHandover {
     // Window thread: swaps the newest frame handed over since the last take into `into`;
     // false when there is none.
     bool take(std::unique_ptr<FramePixels>& into) { return pending_.take(into); }
+    // Window thread: sets `clock` to the status handed over since the last take, if any.
+    bool take_title(TitleClock& clock) { return title_.take(clock); }
 
   private:
     void signal();
 
     int fd_;
     PendingFrame pending_;
+    PendingTitle title_;
 };
 
 }  // namespace riddle

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -29,10 +31,13 @@
 #include "platform/glut/key_lookup.h"
 #include "platform/glut/presenter.h"
 #include "platform/glut/quit_signals.h"
+#include "platform/glut/title_bar.h"
 #include "platform/glut/tone.h"
 #include "platform/glut/window_keys.h"
+#include "platform/local_clock.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
+#include "platform/title_status.h"
 #include "platform/window_scale.h"
 
 namespace riddle {
@@ -139,11 +144,23 @@ void set_window_hints(Display* display, ::Window window) {
     XFree(size_hints);
 }
 
+// The title the game handed over, if any, shown; returns the poll timeout until the title's
+// clock shows its next second (-1: no clock, sleep until something arrives).
+int update_title(FrameHandover& handover, TitleClock& title, bool& timed_out) {
+    const std::int64_t now = steady_ms();
+    if (handover.take_title(title) || timed_out) show_title_bar(title.title(now));
+    timed_out = false;
+    const std::optional<std::int64_t> next = title.next_change_ms(now);
+    return next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
+}
+
 // The window thread's loop: it sleeps in poll() until the X connection has something to read,
-// the game hands over a frame or a quit signal arrives, and runs until the game ends, the
-// window is closed or a quit signal has arrived.
+// the game hands over a frame, a quit signal arrives or the title's clock shows a new second,
+// and runs until the game ends, the window is closed or a quit signal has arrived.
 void run_window_loop(FrameHandover& handover, const QuitSignals& signals) {
     Display* display = glXGetCurrentDisplay();
+    TitleClock title;
+    bool timed_out = false;
     pollfd sources[3] = {{ConnectionNumber(display), POLLIN, 0},
                          {handover.fd(), POLLIN, 0},
                          {signals.fd(), POLLIN, 0}};
@@ -158,13 +175,16 @@ void run_window_loop(FrameHandover& handover, const QuitSignals& signals) {
         }
         if (game_over) return;
         present_new_frame(handover);
+        const int timeout = update_title(handover, title, timed_out);
         // Events Xlib has already read would not wake poll(); XPending also sends what the
         // frame's drawing left in Xlib's output buffer.
         if (XPending(display) > 0) continue;
-        if (poll(sources, 3, -1) < 0 && errno != EINTR) {
+        const int ready = poll(sources, 3, timeout);
+        if (ready < 0 && errno != EINTR) {
             std::fprintf(stderr, "twisting-riddle: poll: %s\n", std::strerror(errno));
             return;
         }
+        timed_out = ready == 0;
         if (sources[2].revents != 0) return;
         if (sources[1].revents != 0) handover.clear();
     }
@@ -256,9 +276,10 @@ int run_in_window(void (*game)(), SettingsStore& store) {
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
     glutInitWindowSize(kScreenWidth * scale, kScreenHeight * scale);
     glutInitWindowPosition(0, 0);
-    glutCreateWindow(kWindowTitle);
+    glutCreateWindow(std::string(kWindowName).c_str());
     window_display = glXGetCurrentDisplay();
     set_window_hints(glXGetCurrentDisplay(), glXGetCurrentDrawable());
+    init_title_bar();
     XSetIOErrorHandler(on_connection_lost);
     keep_gl_drivers_loaded();
     init_presenter();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,17 @@ class HeadlessPlatform : public Platform {
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
     void offer_keep(bool scored_game_in_play) override { keep_offered_ = scored_game_in_play; }
+    void show_title(const TitleStatus& status) override { title_.set(status, clock_ms_); }
+    // The window's title as it would read now on the fake clock.
+    std::string title() const { return title_.title(clock_ms_); }
 
+    // What the script's `solve` writes: the solve of the scored game played last, if any.
+    void set_solve_source(std::function<std::optional<std::string>()> source) {
+        solve_source_ = std::move(source);
+    }
+    std::optional<std::string> solve() const {
+        return solve_source_ ? solve_source_() : std::nullopt;
+    }
     // Runs at every wait point instead of the default (inputs throw InputExhausted).
     void set_wait_hook(std::function<void(WaitKind)> hook) { hook_ = std::move(hook); }
     void set_clock(const LocalTime& t);
@@ -57,6 +68,8 @@ class HeadlessPlatform : public Platform {
     bool quit_ = false;
     bool keep_offered_ = false;
     bool keep_requested_ = false;
+    TitleClock title_;
+    std::function<std::optional<std::string>()> solve_source_;
 };
 
 }  // namespace riddle

@@ -13,6 +13,8 @@
 //   tap X Y            a press and release at frame pixel (X, Y), as a click or a touch
 //   drag X1 Y1 X2 Y2   a press at frame pixel (X1, Y1) released at (X2, Y2)
 //   wheel up|down      one step of the mouse wheel
+//   title              log the window's title as it reads now ("title TEXT")
+//   solve FILE         write the solve of the scored game played last in the run to FILE
 //   expect-exit        the game must have ended by now
 // Blank lines and lines starting with '#' are skipped.
 #include "platform/headless/replay.h"
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -171,12 +174,29 @@ class Script {
                 throw ScriptError{"wheel takes \"up\" or \"down\""};
             pointer_queue().push(
                 {argument == "up" ? PointerKind::WheelUp : PointerKind::WheelDown});
+        } else if (command == "title") {
+            if (!argument.empty()) throw ScriptError{"title takes nothing"};
+            backend_.log("title " + backend_.title());
+        } else if (command == "solve") {
+            write_solve(argument);
         } else if (command == "expect-exit") {
             throw ScriptError{"the game is still running"};
         } else {
             throw ScriptError{"unknown command \"" + std::string(command) + "\""};
         }
         return false;
+    }
+
+    void write_solve(std::string_view file) {
+        if (file.empty()) throw ScriptError{"solve needs a file name"};
+        const std::optional<std::string> text = backend_.solve();
+        if (!text)
+            throw ScriptError{
+                "no solve to write: no scored game begun from its scramble was played"};
+        std::ofstream out{std::string(file), std::ios::binary};
+        out << *text;
+        out.close();
+        if (!out) throw ScriptError{"cannot write " + std::string(file)};
     }
 
     void queue_keys(std::string_view names) {

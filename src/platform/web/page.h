@@ -40,6 +40,9 @@ int page_take_keep_due();
 void page_cancel_keep();
 // Whether the saved-game files are free for the page's import to replace (1) or not (0).
 void page_files_free(int free);
+// What the document's title shows after the page's name: `before`, then, when `played_ms` is 0
+// or more, the playing clock from `played_ms` on, running, and `after`.
+void page_show_title(const char* before, double played_ms, const char* after);
 // Tells the page the game has ended with `status`; the page offers to start again.
 void page_game_ended(int status);
 // The page sets the player's remembered choices (web_set_choices) before the first frame.

@@ -228,6 +228,30 @@ addEventListener('pagehide', event => {
 addEventListener('beforeunload', keepGame);
 
 // Called at each of the game's waits for input (touch.js).
+// The document's title: the page's own, then what the game shows there (the help key at the
+// menus, the player, the playing clock and the turns in a scored game). The clock runs here, a
+// timer each second, so that the game sleeps meanwhile.
+const kPageTitle = document.title;
+let titleClock = null;
+const clockText = ms => {
+  const seconds = Math.floor(Math.max(ms, 0) / 1000);
+  return [Math.floor(seconds / 3600), Math.floor(seconds / 60) % 60, seconds % 60]
+    .map(part => String(part).padStart(2, '0'))
+    .join(':');
+};
+function showTitle(before, playedMs, after) {
+  clearTimeout(titleClock);
+  titleClock = null;
+  const shownAt = performance.now();
+  const show = () => {
+    const played = playedMs + performance.now() - shownAt;
+    const text = playedMs < 0 ? before : before + clockText(played) + after;
+    document.title = text ? `${kPageTitle} \u2014 ${text}` : kPageTitle;
+    if (playedMs >= 0) titleClock = setTimeout(show, 1000 - (played % 1000));
+  };
+  show();
+}
+
 const inputWaitListeners = [];
 export function whenInputWaits(listener) {
   inputWaitListeners.push(listener);
@@ -340,6 +364,7 @@ export const riddle = {
     riddle.keepRequested = false;
     return requested;
   },
+  showTitle,
   gameEnded(code) {
     status.ended = code;
     riddle.running = false;

@@ -61,6 +61,9 @@ mergeInto(LibraryManager.library, {
   page_files_free: function (free) {
     Module.riddle.filesFree = free !== 0;
   },
+  page_show_title: function (before, playedMs, after) {
+    Module.riddle.showTitle(UTF8ToString(before), playedMs, UTF8ToString(after));
+  },
   page_game_ended: function (status) {
     Module.riddle.gameEnded(status);
   },

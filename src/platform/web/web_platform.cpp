@@ -79,6 +79,12 @@ void WebPlatform::game_changed() {
     page_keep_after(kKeepAfterMs);
 }
 
+void WebPlatform::show_title(const TitleStatus& status) {
+    page_show_title(status.before.c_str(),
+                    status.played_ms ? static_cast<double>(*status.played_ms) : -1.0,
+                    status.after.c_str());
+}
+
 void WebPlatform::files_free(bool free) {
     page_files_free(free ? 1 : 0);
 }

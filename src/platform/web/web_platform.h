@@ -36,6 +36,8 @@ class WebPlatform final : public Platform {
     void game_changed() override;
     bool keeps_game_in_play() const override { return true; }
     void files_free(bool free) override;
+    // The page runs the clock.
+    void show_title(const TitleStatus& status) override;
     // Stores the files of the working directory in the browser's storage; the first refusal
     // gets the failure report, and the games then live in memory for this visit. A save of a
     // game being kept does not wait: the page may be gone before the store would report.

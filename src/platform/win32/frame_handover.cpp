@@ -6,7 +6,8 @@ namespace riddle {
 void FrameHandover::hand_over() {
     // A frame not yet taken has its message on the way already.
     bool was_waiting = false;
-    if (pending_.put(was_waiting) && !was_waiting) PostMessageW(window_, kFrameMessage, 0, 0);
+    const bool new_frame = pending_.put(was_waiting) && !was_waiting;
+    if (new_frame || title_.waiting()) PostMessageW(window_, kFrameMessage, 0, 0);
 }
 
 }  // namespace riddle

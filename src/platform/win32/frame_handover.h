@@ -8,9 +8,12 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/pending_frame.h"
+#include "platform/title_status.h"
 
 namespace riddle {
 
@@ -21,15 +24,23 @@ class FrameHandover {
   public:
     explicit FrameHandover(HWND window) : window_(window) {}
 
-    // Game thread: hands over the frame buffer when it changed since the last handover.
+    // Game thread: hands over the frame buffer when it changed since the last handover, and the
+    // title's status when a new one waits.
     void hand_over();
+    // Game thread: a new status for the title, given at `now_ms`, handed over with the next frame.
+    void set_title(TitleStatus status, std::int64_t now_ms) {
+        title_.put(std::move(status), now_ms);
+    }
     // Window thread: swaps the newest frame handed over since the last take into `into`;
     // false when there is none.
     bool take(std::unique_ptr<FramePixels>& into) { return pending_.take(into); }
+    // Window thread: sets `clock` to the status handed over since the last take, if any.
+    bool take_title(TitleClock& clock) { return title_.take(clock); }
 
   private:
     HWND window_;
     PendingFrame pending_;
+    PendingTitle title_;
 };
 
 }  // namespace riddle

@@ -34,6 +34,10 @@ class Win32Platform final : public Platform {
     LocalTime now() override;
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
+    // Handed to the window thread with the next frame; the window runs the clock.
+    void show_title(const TitleStatus& status) override {
+        handover_.set_title(status, monotonic_ms());
+    }
 
     // Called by the window thread after it has queued a keystroke or a pointer event.
     void input_arrived() { SetEvent(key_event_); }

@@ -11,9 +11,11 @@
 #include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
+#include "platform/title_status.h"
 #include "platform/win32/frame_handover.h"
 #include "platform/win32/full_screen.h"
 #include "platform/win32/picture.h"
+#include "platform/win32/text.h"
 #include "platform/win32/win32_keys.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/window_scale.h"
@@ -38,6 +40,7 @@ struct WindowState {
     bool pressed = false;  // the left button is held on the window (it has the mouse captured)
     int wheel = 0;         // wheel movement not yet a whole step (WHEEL_DELTA)
     SettingsStore* settings = nullptr;
+    TitleClock title;
 };
 WindowState* state = nullptr;
 
@@ -125,10 +128,18 @@ void end_session() {
     }
 }
 
+// Shows the title as it reads now. The clock shows the playing time of the last move: a timer
+// for each new second wakes the program a dozen times a second under Wine, which the idle
+// tests measure.
+void show_title(HWND window) {
+    SetWindowTextW(window, to_utf16(state->title.title(state->backend->monotonic_ms())).c_str());
+}
+
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case kFrameMessage:
             state->picture.take_new_frame(window, *state->handover);
+            if (state->handover->take_title(state->title)) show_title(window);
             return 0;
         case WM_PAINT:
             state->picture.paint(window);
