@@ -130,7 +130,9 @@ TEST_F(IdleTest, AScoredGameWaitsWithoutWakingOnceItsRecordIsWritten) {
     const int before = title_seconds(x_->utf8_title(window_), "4 turns");
     const Idle play = idle("scored play");
     EXPECT_EQ(play.pictures, 0);
-    EXPECT_LE(play.wake_ups, kMaxWakeUps);
+    // The title's clock ticks once a second: a window a little longer than kWaiting may hold
+    // one tick more.
+    EXPECT_LE(play.wake_ups, kMaxWakeUps + (kTitleClockRuns ? 1 : 0));
     const int after = title_seconds(x_->utf8_title(window_), "4 turns");
     if (kTitleClockRuns) {
         EXPECT_GE(after - before, 2) << "the clock in the title stood still";
