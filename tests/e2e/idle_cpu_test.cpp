@@ -48,7 +48,9 @@ constexpr long long kMaxWakeUps = kWaiting.count();
 // The title's 8 s pause sleeps until its end in one wait, where steps of 10 ms would wake the
 // game some 800 times: at most this many wake-ups of the game thread from its start until it
 // waits on the menu.
-constexpr long long kMaxTitleWakeUps = 10;
+// Under ThreadSanitizer the game thread's start-up wakes it 3 to 14 times (its runtime's own
+// locks), still far from the 800 of a stepped wait.
+constexpr long long kMaxTitleWakeUps = kSanitizerThread ? 30 : 10;
 
 class IdleTest : public GameTest {
   protected:
