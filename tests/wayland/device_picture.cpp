@@ -63,18 +63,30 @@ DevicePicture read_device_picture(const Image& shot) {
     return seen;
 }
 
-std::optional<Image> find_window(const Image& shot, Pixel background) {
-    int left = shot.width, top = shot.height, right = -1, bottom = -1;
+std::optional<Image> below_title_bar(const Image& shot, Pixel bar, int width, int height,
+                                     std::string& fault) {
     for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x)
-            if (shot.at(x, y) != background) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.at(x, y) != bar) continue;
+            int top = y;
+            while (top < shot.height && shot.at(x, top) == bar) ++top;
+            // The bar's width from its first row's ends: the title and the buttons, drawn
+            // over it, may blend into its colour.
+            int right = shot.width;
+            while (shot.at(right - 1, y) != bar) --right;
+            if (right - x != width) {
+                fault = "the title bar was " + std::to_string(right - x) + " pixels wide, not " +
+                        std::to_string(width);
+                return std::nullopt;
             }
-    if (right < 0) return std::nullopt;
-    return crop(shot, left, top, right - left + 1, bottom - top + 1);
+            if (top + height > shot.height) {
+                fault = "the window's content runs off the screen";
+                return std::nullopt;
+            }
+            return crop(shot, x, top, width, height);
+        }
+    fault = "no title bar showed";
+    return std::nullopt;
 }
 
 }  // namespace riddle::e2e

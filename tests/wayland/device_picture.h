@@ -20,7 +20,10 @@ struct DevicePicture {
 // The picture at the largest whole multiple of 640x480 that fits `shot`, centred.
 DevicePicture read_device_picture(const Image& shot);
 
-// The part of `shot` that is not the desktop's plain `background` colour: the window on it.
-std::optional<Image> find_window(const Image& shot, Pixel background);
+// The window's content under a title bar drawn in the client (libdecor): the `width` x `height`
+// area whose top left corner is just under the first bar of colour `bar` in `shot`, the bar
+// as wide as the content. Otherwise nullopt, and `fault` says why.
+std::optional<Image> below_title_bar(const Image& shot, Pixel bar, int width, int height,
+                                     std::string& fault);
 
 }  // namespace riddle::e2e

@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kShotInterval = 200ms;
 constexpr auto kWaiting = 3s;
+// The title bar libdecor's cairo plugin draws around a focused window.
+constexpr Pixel kLibdecorTitleBar = 0x303030;
 
 struct Setting {
     CompositorKind kind;
@@ -83,26 +85,21 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> env = compositor_->client_env();
         env.push_back("XDG_CONFIG_HOME=" + (temp_.path() / "config").string());
+        env.push_back("LSAN_OPTIONS=suppressions=" RIDDLE_LSAN_SUPPRESSIONS);
         game_ = std::make_unique<Child>(argv, game_dir(), environment_with(env),
                                         temp_.path() / "game.out", temp_.path() / "game.err");
     }
 
-    // The part of the screenshot the window covers, or a fault. On weston's desktop the window
-    // keeps the size it opens at, the largest whole multiple of the picture that fits in 80 %
-    // of the output: 1280x960 on 1920x1080. KWin puts it at the output's corner, at the size
-    // the window asks for at the output's scale. sway tiles it over the whole output.
+    // The part of the screenshot the window covers, or a fault. weston offers no server-side
+    // decorations: libdecor's title bar sits over the content, which keeps the size the window
+    // opens at, the largest whole multiple of the picture that fits in 80 % of the output:
+    // 1280x960 on 1920x1080. KWin puts it at the output's corner, at the size the window asks
+    // for at the output's scale. sway tiles it over the whole output.
     std::optional<Image> window_of(const Image& shot, std::string& fault) const {
         if (GetParam().kind == CompositorKind::Sway) return shot;
-        if (GetParam().kind == CompositorKind::Weston) {
-            std::optional<Image> window = find_window(shot, Compositor::kDesktop);
-            if (window &&
-                (window->width != 2 * kScreenWidth || window->height != 2 * kScreenHeight)) {
-                fault = "the window was " + std::to_string(window->width) + "x" +
-                        std::to_string(window->height) + ", not 1280x960";
-                return std::nullopt;
-            }
-            return window;
-        }
+        if (GetParam().kind == CompositorKind::Weston)
+            return below_title_bar(shot, kLibdecorTitleBar, 2 * kScreenWidth, 2 * kScreenHeight,
+                                   fault);
         const riddle::Size device = kwin_window({shot.width, shot.height});
         if (device.width > shot.width || device.height > shot.height) return std::nullopt;
         return crop(shot, 0, 0, device.width, device.height);

@@ -27,38 +27,51 @@ Pointer* of(void* data) {
 
 const wl_pointer_listener Pointer::kListener = {
     .enter =
-        [](void* data, wl_pointer*, std::uint32_t serial, wl_surface*, wl_fixed_t x, wl_fixed_t y) {
-            of(data)->enter(serial, wl_fixed_to_double(x), wl_fixed_to_double(y));
+        [](void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,
+           wl_fixed_t y) {
+            // The title bar libdecor draws is its own surface, with its own pointer.
+            of(data)->on_content_ = surface == of(data)->content_;
+            if (of(data)->on_content_)
+                of(data)->enter(serial, wl_fixed_to_double(x), wl_fixed_to_double(y));
         },
-    .leave = [](void* data, wl_pointer*, std::uint32_t, wl_surface*) { of(data)->leave(); },
+    .leave =
+        [](void* data, wl_pointer*, std::uint32_t, wl_surface*) {
+            if (of(data)->on_content_) of(data)->leave();
+            of(data)->on_content_ = false;
+        },
     .motion =
         [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
+            if (!of(data)->on_content_) return;
             of(data)->x_ = wl_fixed_to_double(x);
             of(data)->y_ = wl_fixed_to_double(y);
         },
     .button =
         [](void* data, wl_pointer*, std::uint32_t, std::uint32_t, std::uint32_t button,
            std::uint32_t state) {
-            if (button == BTN_LEFT) of(data)->button(state == WL_POINTER_BUTTON_STATE_PRESSED);
+            if (button == BTN_LEFT && of(data)->on_content_)
+                of(data)->button(state == WL_POINTER_BUTTON_STATE_PRESSED);
         },
     .axis =
         [](void* data, wl_pointer*, std::uint32_t, std::uint32_t axis, wl_fixed_t value) {
-            if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL) of(data)->axis(wl_fixed_to_double(value));
+            if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL && of(data)->on_content_)
+                of(data)->axis(wl_fixed_to_double(value));
         },
     .frame = [](void* data, wl_pointer*) { of(data)->frame(); },
     .axis_source = [](void*, wl_pointer*, std::uint32_t) {},
     .axis_stop = [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {},
     .axis_discrete =
         [](void* data, wl_pointer*, std::uint32_t axis, std::int32_t steps) {
-            if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL) of(data)->discrete(steps);
+            if (axis == WL_POINTER_AXIS_VERTICAL_SCROLL && of(data)->on_content_)
+                of(data)->discrete(steps);
         },
     // Version 8's, not bound.
     .axis_value120 = nullptr,
 };
 
-Pointer::Pointer(wl_compositor* compositor, wl_shm* shm,
+Pointer::Pointer(wl_compositor* compositor, wl_shm* shm, wl_surface* content,
                  std::function<void(PointerKind, double, double)> on_event)
     : on_event_(std::move(on_event)),
+      content_(content),
       theme_(wl_cursor_theme_load(nullptr, kCursorSize, shm)),
       cursor_surface_(wl_compositor_create_surface(compositor)) {}
 

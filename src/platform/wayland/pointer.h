@@ -19,8 +19,9 @@ namespace riddle {
 
 class Pointer {
   public:
-    // `on_event` gets each event; Down, Up and Cancel at the pointer's place on the surface.
-    Pointer(wl_compositor* compositor, wl_shm* shm,
+    // `on_event` gets each event over the `content` surface; Down, Up and Cancel at the
+    // pointer's place on it.
+    Pointer(wl_compositor* compositor, wl_shm* shm, wl_surface* content,
             std::function<void(PointerKind kind, double x, double y)> on_event);
     ~Pointer();
     Pointer(const Pointer&) = delete;
@@ -40,6 +41,8 @@ class Pointer {
     void wheel(int steps);
 
     std::function<void(PointerKind, double, double)> on_event_;
+    wl_surface* content_;
+    bool on_content_ = false;  // the pointer is over the content, not a decoration
     wl_pointer* pointer_ = nullptr;
     unsigned int version_ = 0;
     wl_cursor_theme* theme_ = nullptr;

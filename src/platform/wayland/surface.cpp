@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/wayland/surface.h"
 
+#include <libdecor.h>
 #include <wayland-client.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 
 #include "fractional-scale-v1.h"
 #include "platform/glut/window_keys.h"
@@ -70,6 +72,42 @@ struct SurfaceListeners {
         .wm_capabilities = nullptr,
     };
 
+    // libdecor takes its interfaces as writable pointers; they are never written.
+    static inline libdecor_interface decor = {
+        .error =
+            [](libdecor*, libdecor_error, const char* message) {
+                std::fprintf(stderr, "twisting-riddle: window decoration: %s\n", message);
+            },
+        .reserved0 = nullptr,
+        .reserved1 = nullptr,
+        .reserved2 = nullptr,
+        .reserved3 = nullptr,
+        .reserved4 = nullptr,
+        .reserved5 = nullptr,
+        .reserved6 = nullptr,
+        .reserved7 = nullptr,
+        .reserved8 = nullptr,
+        .reserved9 = nullptr,
+    };
+
+    static inline libdecor_frame_interface decor_frame = {
+        .configure = [](libdecor_frame*, libdecor_configuration* configuration,
+                        void* data) { of(data)->configure_decorated(configuration); },
+        .close = [](libdecor_frame*, void* data) { of(data)->close_requested_ = true; },
+        .commit = [](libdecor_frame*, void* data) { wl_surface_commit(of(data)->surface_); },
+        .dismiss_popup = [](libdecor_frame*, const char*, void*) {},
+        .reserved0 = nullptr,
+        .reserved1 = nullptr,
+        .reserved2 = nullptr,
+        .reserved3 = nullptr,
+        .reserved4 = nullptr,
+        .reserved5 = nullptr,
+        .reserved6 = nullptr,
+        .reserved7 = nullptr,
+        .reserved8 = nullptr,
+        .reserved9 = nullptr,
+    };
+
     static constexpr wp_fractional_scale_v1_listener kFractional = {
         .preferred_scale =
             [](void* data, wp_fractional_scale_v1*, std::uint32_t scale) {
@@ -99,16 +137,22 @@ struct SurfaceListeners {
     };
 };
 
-WindowSurface::WindowSurface(Globals& globals)
-    : globals_(globals),
-      surface_(wl_compositor_create_surface(globals.compositor)),
-      xdg_surface_(xdg_wm_base_get_xdg_surface(globals.wm_base, surface_)),
-      toplevel_(xdg_surface_get_toplevel(xdg_surface_)) {
+WindowSurface::WindowSurface(wl_display* display, Globals& globals)
+    : globals_(globals), surface_(wl_compositor_create_surface(globals.compositor)) {
     wl_surface_add_listener(surface_, &SurfaceListeners::kSurface, this);
-    xdg_surface_add_listener(xdg_surface_, &SurfaceListeners::kXdgSurface, this);
-    xdg_toplevel_add_listener(toplevel_, &SurfaceListeners::kToplevel, this);
-    xdg_toplevel_set_title(toplevel_, kWindowTitle);
-    xdg_toplevel_set_app_id(toplevel_, "twisting-riddle");
+    if (globals.decoration == nullptr) decor_ = libdecor_new(display, &SurfaceListeners::decor);
+    if (decor_ != nullptr) {
+        frame_decor_ = libdecor_decorate(decor_, surface_, &SurfaceListeners::decor_frame, this);
+        libdecor_frame_set_title(frame_decor_, kWindowTitle);
+        libdecor_frame_set_app_id(frame_decor_, "twisting-riddle");
+    } else {
+        xdg_surface_ = xdg_wm_base_get_xdg_surface(globals.wm_base, surface_);
+        toplevel_ = xdg_surface_get_toplevel(xdg_surface_);
+        xdg_surface_add_listener(xdg_surface_, &SurfaceListeners::kXdgSurface, this);
+        xdg_toplevel_add_listener(toplevel_, &SurfaceListeners::kToplevel, this);
+        xdg_toplevel_set_title(toplevel_, kWindowTitle);
+        xdg_toplevel_set_app_id(toplevel_, "twisting-riddle");
+    }
     if (globals.decoration != nullptr) {
         decoration_ =
             zxdg_decoration_manager_v1_get_toplevel_decoration(globals.decoration, toplevel_);
@@ -125,7 +169,10 @@ WindowSurface::WindowSurface(Globals& globals)
     }
     follow_scale();
     // The first commit, without a buffer, asks for the first configure.
-    wl_surface_commit(surface_);
+    if (frame_decor_ != nullptr)
+        libdecor_frame_map(frame_decor_);
+    else
+        wl_surface_commit(surface_);
 }
 
 WindowSurface::~WindowSurface() {
@@ -134,8 +181,10 @@ WindowSurface::~WindowSurface() {
     if (fractional_ != nullptr) wp_fractional_scale_v1_destroy(fractional_);
     if (viewport_ != nullptr) wp_viewport_destroy(viewport_);
     if (decoration_ != nullptr) zxdg_toplevel_decoration_v1_destroy(decoration_);
-    xdg_toplevel_destroy(toplevel_);
-    xdg_surface_destroy(xdg_surface_);
+    if (toplevel_ != nullptr) xdg_toplevel_destroy(toplevel_);
+    if (xdg_surface_ != nullptr) xdg_surface_destroy(xdg_surface_);
+    if (frame_decor_ != nullptr) libdecor_frame_unref(frame_decor_);
+    if (decor_ != nullptr) libdecor_unref(decor_);
     wl_surface_destroy(surface_);
 }
 
@@ -158,13 +207,15 @@ Size WindowSurface::buffer_size() const {
     return {logical_.width * whole, logical_.height * whole};
 }
 
+void WindowSurface::take_opening_size() {
+    if (sized_) return;
+    const Output* output = output_or_first(globals_, entered_.empty() ? nullptr : entered_.back());
+    const Size mode = output != nullptr ? output->mode : Size{};
+    logical_ = opening_size(mode, scale120());
+}
+
 void WindowSurface::follow_scale() {
-    if (!sized_) {
-        const Output* output =
-            output_or_first(globals_, entered_.empty() ? nullptr : entered_.back());
-        const Size mode = output != nullptr ? output->mode : Size{};
-        logical_ = opening_size(mode, scale120());
-    }
+    take_opening_size();
     redraw();
 }
 
@@ -173,7 +224,7 @@ void WindowSurface::outputs_changed(const Output* gone) {
     follow_scale();
 }
 
-void WindowSurface::configure() {
+void WindowSurface::take_asked_size() {
     configured_ = true;
     // A size the compositor gives (tiling, full screen, a resize) holds; 0 x 0, or the size
     // the window has already, leaves the window its own opening size, which follows the scale.
@@ -182,9 +233,29 @@ void WindowSurface::configure() {
         sized_ = true;
     } else if (asked_.width <= 0 || asked_.height <= 0) {
         sized_ = false;
-        follow_scale();
-        return;
+        take_opening_size();
     }
+}
+
+void WindowSurface::configure() {
+    take_asked_size();
+    redraw();
+}
+
+void WindowSurface::configure_decorated(libdecor_configuration* configuration) {
+    libdecor_window_state state = LIBDECOR_WINDOW_STATE_NONE;
+    full_screen_ = libdecor_configuration_get_window_state(configuration, &state) &&
+                   (state & LIBDECOR_WINDOW_STATE_FULLSCREEN) != 0;
+    int width = 0;
+    int height = 0;
+    if (!libdecor_configuration_get_content_size(configuration, frame_decor_, &width, &height))
+        width = height = 0;
+    asked_ = {width, height};
+    take_asked_size();
+    // The frame commit acknowledges the configure: only then may the content get its buffer.
+    libdecor_state* size = libdecor_state_new(logical_.width, logical_.height);
+    libdecor_frame_commit(frame_decor_, size, configuration);
+    libdecor_state_free(size);
     redraw();
 }
 
@@ -200,7 +271,11 @@ void WindowSurface::redraw() {
 }
 
 void WindowSurface::toggle_full_screen() {
-    if (full_screen_)
+    if (frame_decor_ != nullptr && full_screen_)
+        libdecor_frame_unset_fullscreen(frame_decor_);
+    else if (frame_decor_ != nullptr)
+        libdecor_frame_set_fullscreen(frame_decor_, nullptr);
+    else if (full_screen_)
         xdg_toplevel_unset_fullscreen(toplevel_);
     else
         xdg_toplevel_set_fullscreen(toplevel_, nullptr);

@@ -18,7 +18,11 @@
 #include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/surface_size.h"
 
+struct libdecor;
+struct libdecor_configuration;
+struct libdecor_frame;
 struct wl_callback;
+struct wl_display;
 struct wl_surface;
 struct wp_fractional_scale_v1;
 struct wp_viewport;
@@ -30,9 +34,10 @@ namespace riddle {
 
 class WindowSurface {
   public:
-    // Makes the toplevel, titled and sized for the output it opens on. Throws
-    // std::system_error when no buffer can be had later on.
-    explicit WindowSurface(Globals& globals);
+    // Makes the toplevel, titled and sized for the output it opens on. Where the compositor
+    // offers no xdg-decoration, libdecor gives it a title bar and close button around the
+    // content surface. Throws std::system_error when no buffer can be had later on.
+    WindowSurface(wl_display* display, Globals& globals);
     ~WindowSurface();
     WindowSurface(const WindowSurface&) = delete;
     WindowSurface& operator=(const WindowSurface&) = delete;
@@ -44,6 +49,8 @@ class WindowSurface {
     void toggle_full_screen();
     // An output changed or went away (globals.h).
     void outputs_changed(const Output* gone);
+    // The surface the picture is shown on, inside any decorations.
+    wl_surface* content() const { return surface_; }
     // Whether the compositor asked the window to close.
     bool close_requested() const { return close_requested_; }
     // A pointer event at surface coordinates (x, y), in frame coordinates.
@@ -54,15 +61,21 @@ class WindowSurface {
     int scale120() const;
     bool through_viewport() const;
     Size buffer_size() const;
+    void take_opening_size();
     void follow_scale();
+    void take_asked_size();
     void configure();
+    void configure_decorated(libdecor_configuration* configuration);
     void render();
     ShmBuffer* free_buffer(Size size);
 
     Globals& globals_;
     wl_surface* surface_;
-    xdg_surface* xdg_surface_;
-    xdg_toplevel* toplevel_;
+    // Either libdecor's frame or the program's own xdg toplevel.
+    libdecor* decor_ = nullptr;
+    libdecor_frame* frame_decor_ = nullptr;
+    xdg_surface* xdg_surface_ = nullptr;
+    xdg_toplevel* toplevel_ = nullptr;
     zxdg_toplevel_decoration_v1* decoration_ = nullptr;
     wp_viewport* viewport_ = nullptr;
     wp_fractional_scale_v1* fractional_ = nullptr;

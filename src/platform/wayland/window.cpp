@@ -151,7 +151,7 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
 
     LoopEnd end = LoopEnd::Lost;
     try {
-        WindowSurface surface(connection.globals);
+        WindowSurface surface(connection.display, connection.globals);
         Keyboard keyboard([&](unsigned long keysym, unsigned int state) {
             switch (press_window_key(keysym, state, store, backend)) {
                 case WindowKeyAction::ToggleFullScreen:
@@ -164,7 +164,7 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
                     break;
             }
         });
-        Pointer pointer(connection.globals.compositor, connection.globals.shm,
+        Pointer pointer(connection.globals.compositor, connection.globals.shm, surface.content(),
                         [&](PointerKind kind, double x, double y) {
                             if (pointer_queue().push(surface.pointer_event(kind, x, y)))
                                 backend.input_arrived();
