@@ -231,6 +231,11 @@ using SwayWindowTest = WaylandWindowTest;
 TEST_P(SwayWindowTest, KeysPlayTheScoredGameAndTheCloseSavesIt) {
     const std::string first_day = today();
     ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    // The title names the scored game's turns, as the X window's does.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!compositor_->query_tree_has(" turns\"") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kShotInterval);
+    EXPECT_TRUE(compositor_->query_tree_has(" turns\"")) << "the title shows no turns";
     compositor_->close_window();
     EXPECT_EQ(game_->wait(10s), 0);
     EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day));

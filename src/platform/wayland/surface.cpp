@@ -259,6 +259,13 @@ void WindowSurface::configure_decorated(libdecor_configuration* configuration) {
     redraw();
 }
 
+void WindowSurface::set_title(const std::string& title) {
+    if (frame_decor_ != nullptr)
+        libdecor_frame_set_title(frame_decor_, title.c_str());
+    else
+        xdg_toplevel_set_title(toplevel_, title.c_str());
+}
+
 void WindowSurface::take_frame(FrameHandover& handover) {
     if (!handover.take(frame_)) return;
     have_frame_ = true;

@@ -7,6 +7,8 @@
 // callback is asked for each buffer, none while nothing changes).
 #pragma once
 
+#include <string>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -47,6 +49,8 @@ class WindowSurface {
     // Shows the frame again (the palette changed).
     void redraw();
     void toggle_full_screen();
+    // Shows `title` (UTF-8) as the window's title.
+    void set_title(const std::string& title);
     // An output changed or went away (globals.h).
     void outputs_changed(const Output* gone);
     // The surface the picture is shown on, inside any decorations.

@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -18,7 +20,9 @@
 #include "platform/glut/quit_signals.h"
 #include "platform/glut/tone.h"
 #include "platform/glut/window_keys.h"
+#include "platform/local_clock.h"
 #include "platform/program_end.h"
+#include "platform/title_status.h"
 #include "platform/wayland/globals.h"
 #include "platform/wayland/keyboard.h"
 #include "platform/wayland/pointer.h"
@@ -74,17 +78,32 @@ const wl_seat_listener kSeatListener = {
 
 enum class LoopEnd { GameOver, Closed, Signal, Lost };
 
+// The title the game handed over, if any, shown; returns the poll timeout until the title's
+// clock shows its next second (-1: no clock, sleep until something arrives).
+int update_title(FrameHandover& handover, TitleClock& title, WindowSurface& surface,
+                 bool& timed_out) {
+    const std::int64_t now = steady_ms();
+    if (handover.take_title(title) || timed_out) surface.set_title(title.title(now));
+    timed_out = false;
+    const std::optional<std::int64_t> next = title.next_change_ms(now);
+    return next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
+}
+
 // The window thread's loop: it sleeps in poll() until the compositor sends something, the game
-// hands over a frame, a held key is due to repeat or a quit signal arrives.
+// hands over a frame, a held key is due to repeat, the title's clock shows a new second or a
+// quit signal arrives.
 LoopEnd run_window_loop(wl_display* display, FrameHandover& handover, Keyboard& keyboard,
                         WindowSurface& surface, const QuitSignals& signals) {
     pollfd sources[4] = {{wl_display_get_fd(display), POLLIN, 0},
                          {handover.fd(), POLLIN, 0},
                          {keyboard.repeat_fd(), POLLIN, 0},
                          {signals.fd(), POLLIN, 0}};
+    TitleClock title;
+    bool timed_out = false;
     for (;;) {
         if (game_over) return LoopEnd::GameOver;
         if (surface.close_requested()) return LoopEnd::Closed;
+        const int timeout = update_title(handover, title, surface, timed_out);
         while (wl_display_prepare_read(display) != 0) wl_display_dispatch_pending(display);
         // What the compositor cannot take now goes when the socket can take it.
         sources[0].events = POLLIN;
@@ -95,12 +114,14 @@ LoopEnd run_window_loop(wl_display* display, FrameHandover& handover, Keyboard& 
             }
             sources[0].events |= POLLOUT;
         }
-        if (poll(sources, 4, -1) < 0) {
+        const int ready = poll(sources, 4, timeout);
+        if (ready < 0) {
             wl_display_cancel_read(display);
             if (errno == EINTR) continue;
             std::fprintf(stderr, "twisting-riddle: poll: %s\n", std::strerror(errno));
             return LoopEnd::Lost;
         }
+        timed_out = ready == 0;
         if ((sources[0].revents & POLLIN) != 0) {
             if (wl_display_read_events(display) < 0) return LoopEnd::Lost;
         } else {
