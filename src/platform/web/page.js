@@ -216,8 +216,12 @@ function keepGame() {
   cutTone();
   wakeGame();
 }
+// Hidden, the page also pauses a scored game in play as P does: once it is kept, the game
+// finds the page hidden at its next wait for a key and covers the cube until a key.
 document.addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'hidden') keepGame();
+  if (document.visibilityState !== 'hidden') return;
+  riddle.hidden = true;
+  keepGame();
 });
 addEventListener('pagehide', event => {
   keepGame();
@@ -245,6 +249,8 @@ export const riddle = {
   applyChoices,
   keepOffered: false,
   keepRequested: false,
+  // Whether the page has been hidden since the game last asked (page_take_hidden).
+  hidden: false,
   filesFree: false,
   putPixels(rgba) {
     image.data.set(rgba);
