@@ -159,6 +159,19 @@ void keep_game() {
     start_play_period();
 }
 
+// The pause of P. A keep the backend asks for meanwhile (the page hidden, or its timed keep
+// due) is made, and the pause goes on.
+void pause_game() {
+    for (;;) {
+        try {
+            show_pause();
+            return;
+        } catch (const KeepRequested&) {
+            keep_game();
+        }
+    }
+}
+
 // Tells the backend, for as long as it lives, whether it may ask for the game to be kept.
 class KeepOffer {
   public:
@@ -244,7 +257,7 @@ bool act_on_key(const std::string& key) {
         if (NANI != 0) save_on_leaving();
         SYUURYOU = 1;
     } else if ((key == "p" || key == "P") && NANI != 0) {
-        show_pause();
+        pause_game();
     }
     return false;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The page checked by axe-core (WCAG 2.1 A and AA, and best practice) on a desktop's screen and
+// The page checked by axe-core (WCAG 2.0, 2.1 and 2.2 A and AA, and best practice) on a desktop's screen and
 // on a phone's, with the on-screen keys shown: no violation, and no colour contrast left
 // undecided.
 import assert from 'node:assert/strict';
@@ -8,7 +8,7 @@ import {test} from 'node:test';
 import {openPage, until} from './harness.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
-const kTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'];
+const kTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
 export function accessibilityTests() {
   const screens = {

@@ -225,6 +225,8 @@ function storeTests() {
     await step('hidden', '', 'default', 2, async () => {
       await setHidden(page, true);
       await setHidden(page, false);
+      // Hidden, the game was paused as well: a key resumes it and stores nothing.
+      await runScript(session, 'key Up\nwait\n', noSnaps, 'stores: resumed');
     });
     await step('Esc', 'key Esc\nwait\n', 'strict', 2);
     await step(

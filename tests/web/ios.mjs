@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of the page on Safari's terms: the line on keeping the saved games (shown after a
-// save in a browser tab whose storage is not kept for good, nowhere else, and gone for good once
+// save in a Safari tab whose storage is not kept for good, nowhere else, and gone for good once
 // dismissed), the iOS conventions, and every key and button inside the safe area of a phone.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -36,9 +36,19 @@ const persisted = () => {
   StorageManager.prototype.persisted = () => Promise.resolve(true);
 };
 
+// The browsers by what they say they are: Safari on an iPhone, whose storage goes after seven
+// days without a visit, and two that keep it.
+const kSafari = {
+  userAgent:
+    'Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1',
+};
+const kFirefox = {
+  userAgent: 'Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0',
+};
+
 function persistNoteTests() {
-  test('the line on keeping the games: after a save in a browser tab, dismissed for good', async () => {
-    const session = await openPage();
+  test('the line on keeping the games: after a save in a Safari tab, dismissed for good', async () => {
+    const session = await openPage({device: kSafari});
     const {page} = session;
     await runScript(
       session,
@@ -67,12 +77,14 @@ function persistNoteTests() {
     assert.equal(await lineShown(page), false, 'the line shown after a reload once dismissed');
     await session.close();
   });
-  for (const [where, init] of [
-    ['in standalone display mode', standalone],
-    ['where persisted() is true', persisted],
+  for (const [where, init, device] of [
+    ['in standalone display mode', standalone, kSafari],
+    ['where persisted() is true', persisted, kSafari],
+    ["in Chromium's tab", undefined, {}],
+    ["in Firefox's tab", undefined, kFirefox],
   ]) {
     test(`the line on keeping the games is not shown ${where}`, async () => {
-      const session = await openPage({init});
+      const session = await openPage({init, device});
       await runScript(session, kSave, noSnaps, `the line ${where}`);
       await settle(session.page);
       assert.equal(await lineShown(session.page), false, `the line shown ${where}`);

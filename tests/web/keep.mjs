@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of keeping the saved games: a scored game survives the page closed, reloaded, or
-// hidden and then killed, and continues with riddle-replay's picture; a game hidden and shown
-// again keeps one record, byte-equal to the desktop's.
+// hidden and then killed, and continues with riddle-replay's picture; a game hidden is paused,
+// and shown again keeps one record, byte-equal to the desktop's.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
-import {exported, killRenderers, openPage, origin, runScript, until} from './harness.mjs';
+import {exported, killRenderers, openPage, origin, runScript, status, until} from './harness.mjs';
 import {
   assertTheTwoFilesStored,
   hide,
@@ -132,24 +132,30 @@ export function keepTests() {
     await session.close();
   });
 
-  // Hidden and shown again, played on, left with Esc: one game whose files are the desktop's
-  // bytes for the same keys with a keep where the page was hidden.
-  test("a game hidden and shown again, played on and left with Esc, is one game of the desktop's bytes", async () => {
+  // Hidden, the game is kept and paused as P pauses it; shown again after 10 minutes, a key
+  // resumes it, and it is played on and left with Esc: one game whose files are the desktop's
+  // bytes for the same keys with P where the page was hidden, with or without a keep there, the
+  // 10 minutes not played.
+  test("a game hidden and shown again is paused, then played on and left with Esc as one game of the desktop's bytes", async () => {
+    const paused = 'key p\nwait\nsnap paused.png\nadvance 600\nkey 8\nwait\n';
     const tail = 'advance 20\nkey 2\nwait\nsnap after.png\nadvance 10\nkey Esc\nwait\n';
-    const desktop = replayVisits('shown', `${kPlay}keep\nwait\n${tail}`);
-    const plain = replayVisits('plain', `${kPlay}${tail}`);
+    const desktop = replayVisits('shown', `${kPlay}keep\nwait\n${paused}${tail}`);
+    const plain = replayVisits('plain', `${kPlay}${paused}${tail}`);
     const session = await openPage();
+    const {page} = session;
     await runScript(session, kPlay, desktop, 'hidden and shown: play');
-    await hide(session.page);
-    await hide(session.page, false);
-    await runScript(session, tail, desktop, 'hidden and shown: played on');
-    const files = await exported(session.page);
+    const frames = (await status(page)).frames;
+    await hide(page);
+    await until(page, (st, n) => st.frames > n, frames, 'the paused screen');
+    await runScript(session, 'snap paused.png\nadvance 600\n', desktop, 'hidden: paused');
+    await hide(page, false);
+    await runScript(session, `key 8\nwait\n${tail}`, desktop, 'shown: resumed, played on');
+    const files = await exported(page);
     for (const name of ['TAVIQ1.DAT', 'TAVIQ2.DAT']) {
       const bytes = files[name] || Buffer.alloc(0);
-      const want = fs.readFileSync(path.join(desktop, name));
       assert.deepEqual(
         bytes,
-        want,
+        fs.readFileSync(path.join(desktop, name)),
         `hidden and shown: ${name} against riddle-replay's with the keep`,
       );
       assert.deepEqual(
@@ -158,6 +164,12 @@ export function keepTests() {
         `hidden and shown: ${name} against riddle-replay's without the keep`,
       );
     }
+    // 30 s before the page was hidden and 30 s after: the 10 minutes hidden are not played.
+    assert.equal(
+      files['TAVIQ1.DAT'].subarray(46, 54).toString('latin1'),
+      '00:01:00',
+      'the playing time saved',
+    );
     await session.close();
   });
 

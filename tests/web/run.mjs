@@ -13,6 +13,7 @@ import os from 'node:os';
 import {after, before, describe} from 'node:test';
 import {accessibilityTests} from './accessibility.mjs';
 import {durableTests} from './durable.mjs';
+import {helpTests} from './help.mjs';
 import {closeAll} from './harness.mjs';
 import {keepTests} from './keep.mjs';
 import {offlineTests} from './offline.mjs';
@@ -34,6 +35,7 @@ if (!named.length) {
     storageTests();
     pictureTests();
     keepTests();
+    helpTests();
     durableTests();
     touchTests();
     offlineTests();

@@ -74,8 +74,10 @@ export function playCases({name, session, run, serverDown}) {
     const s = await session();
     const [played] = text.split('# web: reload');
     await run(s, played, desktop.dir, 'save');
+    // Only WebKit deletes a site's storage after days without a visit: the note follows the
+    // save there, once the browser has said whether it keeps the storage, and nowhere else.
+    // (Chromium grants the storage for good at once; its tab without a grant: ios.mjs.)
     if (name !== 'chromium') {
-      // The note follows the save once the browser has said whether it keeps the storage.
       const note = await poll(
         () =>
           s.page.evaluate(() => {
@@ -87,10 +89,14 @@ export function playCases({name, session, run, serverDown}) {
               : 'absent';
           }),
         shown => shown === true,
-        50,
-        100,
+        name === 'webkit' ? 50 : 2,
+        name === 'webkit' ? 100 : 1000,
       );
-      assert.equal(note, true, 'after a save the note on keeping saved games is shown');
+      assert.equal(
+        note,
+        name === 'webkit',
+        `after a save the note on keeping saved games is shown in ${name}`,
+      );
     }
     await run(s, `# web: reload${text.split('# web: reload')[1]}`, desktop.dir, 'save and reload');
     assert.equal(

@@ -181,6 +181,52 @@ function phoneTests() {
   });
 }
 
+// The phone upright: every button of the bar and every on-screen key is a touch target of at
+// least 44x44 CSS px, and the note of an import shows whole, under nothing (the bar included).
+function targetTests() {
+  test('touch, phone upright: bar buttons and keys of 44x44 CSS px at least; the import note in sight', async () => {
+    const session = await openPage(kPhone);
+    const {page} = session;
+    await until(page, st => st.pauseWaits >= 1, null, 'the title');
+    await page.evaluate(() => {
+      if (!document.body.classList.contains('keys-shown'))
+        document.getElementById('show-keys').click();
+    });
+    await page.setInputFiles('#import-files', {
+      name: 'TAVIQ1.DAT',
+      mimeType: 'application/octet-stream',
+      buffer: Buffer.alloc(58),
+    });
+    await page.waitForFunction(() => document.getElementById('note').textContent !== '');
+    const got = await page.evaluate(() => {
+      const shown = e =>
+        e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+      const all = [...document.querySelectorAll('#bar button, #bar a, .key, #keys-toggle')];
+      const targets = all.filter(shown);
+      const note = document.getElementById('note');
+      const r = note.getBoundingClientRect();
+      const [x, y] = [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+      return {
+        all: all.length,
+        hidden: all.length - targets.length,
+        small: targets
+          .map(e => [e.id || e.textContent.trim(), e.getBoundingClientRect()])
+          .filter(([, b]) => b.width < 44 || b.height < 44)
+          .map(([name, b]) => `${name} ${b.width}x${b.height}`),
+        noteShown: shown(note) && r.top >= 0 && r.bottom <= innerHeight,
+        atNote: note.contains(document.elementFromPoint(x, y)),
+      };
+    });
+    assert.ok(got.all > 20, `touch, 390x844: the bar's buttons and the keys (${got.all})`);
+    assert.deepEqual(
+      {hidden: got.hidden, small: got.small, noteShown: got.noteShown, atNote: got.atNote},
+      {hidden: 0, small: [], noteShown: true, atNote: true},
+      'touch, 390x844: the targets not shown, those under 44x44 CSS px; the note in the viewport and on top',
+    );
+    await session.close();
+  });
+}
+
 // Gestures on the flat view of an exercise game at n divisions, the cursor starting at column 1,
 // row 1: each gives the picture of the keys it stands for. Returns the session and its touch.
 async function gestureGame(n, gestures) {
@@ -293,5 +339,6 @@ function gestureTests() {
 export function touchTests() {
   keysTests();
   phoneTests();
+  targetTests();
   gestureTests();
 }

@@ -32,6 +32,10 @@ void page_store_files_now();
 void page_offer_keep(int offered);
 // 1 when the page, hidden or going away, asked for the game to be kept; the request is taken.
 int page_take_keep_request();
+// 1 when the page has been hidden since the last page_take_hidden; page_take_hidden also
+// forgets it.
+int page_hidden_since();
+int page_take_hidden();
 // Arms a timer of `ms` milliseconds at whose end the keep is due and the game is woken.
 void page_keep_after(int ms);
 // 1 when the timer of page_keep_after has run out since the last call; the keep is taken.

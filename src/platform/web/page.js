@@ -149,8 +149,9 @@ addEventListener(
 );
 
 // Once a game is saved, the browser is asked to keep the storage for good. Where it does not
-// (Safari deletes the storage of a page not visited for seven days unless the page is on the
-// Home Screen), a browser tab shows how to keep the games, until the player dismisses that.
+// and the browser deletes it (Safari deletes the storage of a page not visited for seven days
+// unless the page is on the Home Screen), a browser tab shows how to keep the games, until the
+// player dismisses that.
 const persistNote = document.getElementById('persist-note');
 const kDismissed = 'twisting-riddle persist-note dismissed';
 let persistenceAsked = false;
@@ -162,6 +163,13 @@ const installed = () =>
   ['standalone', 'fullscreen', 'minimal-ui'].some(
     mode => matchMedia(`(display-mode: ${mode})`).matches,
   );
+// Whether the browser is WebKit's (Safari, and every browser on an iPhone or iPad), whose
+// storage of a site goes after seven days without a visit. Chromium's and Firefox's say
+// AppleWebKit too, or Gecko, and keep a site's storage while there is room.
+const deletesUnvisitedStorage = () => {
+  const agent = navigator.userAgent;
+  return /AppleWebKit\//.test(agent) && !/(Chrome|Chromium|Edg|OPR|SamsungBrowser)\//.test(agent);
+};
 function keepStorage() {
   const summary = storage.read(kSavesDirectory, kFiles[0]);
   if (persistenceAsked || !summary || !summary.length) return;
@@ -184,7 +192,7 @@ function keepStorage() {
       } catch (error) {
         // No localStorage: the line shows at every visit.
       }
-      if (!dismissed && !installed()) showNote(true);
+      if (!dismissed && !installed() && deletesUnvisitedStorage()) showNote(true);
       if (browser && browser.persist) {
         browser.persist().then(
           granted => granted && showNote(false),
@@ -216,8 +224,12 @@ function keepGame() {
   cutTone();
   wakeGame();
 }
+// Hidden, the page also pauses a scored game in play as P does: once it is kept, the game
+// finds the page hidden at its next wait for a key and covers the cube until a key.
 document.addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'hidden') keepGame();
+  if (document.visibilityState !== 'hidden') return;
+  riddle.hidden = true;
+  keepGame();
 });
 addEventListener('pagehide', event => {
   keepGame();
@@ -269,6 +281,8 @@ export const riddle = {
   applyChoices,
   keepOffered: false,
   keepRequested: false,
+  // Whether the page has been hidden since the game last asked (page_take_hidden).
+  hidden: false,
   filesFree: false,
   putPixels(rgba) {
     image.data.set(rgba);

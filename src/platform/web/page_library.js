@@ -41,6 +41,14 @@ mergeInto(LibraryManager.library, {
   page_take_keep_request: function () {
     return Module.riddle.takeKeepRequest() ? 1 : 0;
   },
+  page_hidden_since: function () {
+    return Module.riddle.hidden ? 1 : 0;
+  },
+  page_take_hidden: function () {
+    const hidden = Module.riddle.hidden;
+    Module.riddle.hidden = false;
+    return hidden ? 1 : 0;
+  },
   page_keep_after: function (ms) {
     Module.riddle.keepTimer = setTimeout(() => {
       Module.riddle.keepTimer = null;

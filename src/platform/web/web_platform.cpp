@@ -43,7 +43,7 @@ void WebPlatform::wait_point(WaitKind kind) {
     page_note_wait_point(kind == WaitKind::Input ? 1 : 0);
     if (kind != WaitKind::Input) return;
     bool keep = keep_wanted();
-    if (!keep && !input_waiting()) {
+    if (!keep && !input_waiting() && page_hidden_since() == 0) {
         page_wait_for_key();
         keep = keep_wanted();
     }
@@ -53,6 +53,10 @@ void WebPlatform::wait_point(WaitKind kind) {
         keeping_ = true;
         throw KeepRequested{};
     }
+}
+
+bool WebPlatform::take_hidden() {
+    return page_take_hidden() != 0;
 }
 
 bool WebPlatform::keep_wanted() {

@@ -35,6 +35,9 @@ class WebPlatform final : public Platform {
     // once). Changes meanwhile join that keep; once it is made, nothing runs until the next.
     void game_changed() override;
     bool keeps_game_in_play() const override { return true; }
+    // Whether the page has been hidden since the last call; a wait for input returns once it
+    // has (after the keep the hiding asks for).
+    bool take_hidden() override;
     void files_free(bool free) override;
     // The page runs the clock.
     void show_title(const TitleStatus& status) override;
