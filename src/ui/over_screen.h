@@ -3,14 +3,31 @@
 // left by any key, and the screen beneath put back exactly as it was.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "screen/screen_state.h"
 
 namespace riddle {
 
 // The last text row inside the frame, and the line it shows.
 inline constexpr int kBackRow = 23;
 inline constexpr std::string_view kBackLine = "Any key goes back.";
+
+// The picture and the drawing state, put back exactly when it goes.
+class ScreenKept {
+  public:
+    ScreenKept();
+    ~ScreenKept();
+    ScreenKept(const ScreenKept&) = delete;
+    ScreenKept& operator=(const ScreenKept&) = delete;
+
+  private:
+    std::vector<std::uint8_t> pixels_;
+    ScreenState state_;
+};
 
 // Clears the whole screen and draws the menus' frame with its inner box at (12,12)-(621,373):
 // text rows 2 to 23, columns 3 to 77.
