@@ -17,14 +17,11 @@
 #include "ui/keyboard.h"
 #include "ui/menu_frame.h"
 #include "ui/over_screen.h"
+#include "ui/play_clock.h"
 
 namespace riddle {
 
 namespace {
-
-constexpr int kTitleColour = 14;
-constexpr int kValueColour = 11;
-constexpr int kTextColour = 7;
 
 constexpr int kMarkColumn = 3;
 constexpr int kNameColumn = 5;
@@ -59,24 +56,24 @@ std::string_view on_off(bool on) {
 
 void draw_options(std::size_t chosen, const std::string& message) {
     draw_over_frame();
-    print_at(2, 35, "O P T I O N S", kTitleColour);
-    print_at(kAidRow, kNameColumn, "Colour-vision aid (F2)", kTextColour);
-    print_at(kAidRow, kValueColumn, on_off(colour_aid()), kValueColour);
-    print_at(kSoundRow, kNameColumn, "Sound (F3)", kTextColour);
-    print_at(kSoundRow, kValueColumn, on_off(!muted()), kValueColour);
-    print_at(kHeadingRow, kNameColumn, "Key", kTitleColour);
-    print_at(kHeadingRow, kDoesColumn, "Does", kTitleColour);
-    print_at(kHeadingRow, kOwnColumn, "Own key", kTitleColour);
+    print_at(2, 35, "O P T I O N S", kOverTitleColour);
+    print_at(kAidRow, kNameColumn, "Colour-vision aid (F2)", kOverTextColour);
+    print_at(kAidRow, kValueColumn, on_off(colour_aid()), kOverKeyColour);
+    print_at(kSoundRow, kNameColumn, "Sound (F3)", kOverTextColour);
+    print_at(kSoundRow, kValueColumn, on_off(!muted()), kOverKeyColour);
+    print_at(kHeadingRow, kNameColumn, "Key", kOverTitleColour);
+    print_at(kHeadingRow, kDoesColumn, "Does", kOverTitleColour);
+    print_at(kHeadingRow, kOwnColumn, "Own key", kOverTitleColour);
     const std::vector<HelpKey> keys = help_keys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const int row = row_of(kFirstKeyLine + i);
-        print_at(row, kNameColumn, keys[i].key, kValueColour);
-        print_at(row, kDoesColumn, keys[i].does, kTextColour);
-        print_at(row, kOwnColumn, keys[i].own.substr(0, kOwnWidth), kValueColour);
+        print_at(row, kNameColumn, keys[i].key, kOverKeyColour);
+        print_at(row, kDoesColumn, keys[i].does, kOverTextColour);
+        print_at(row, kOwnColumn, keys[i].own.substr(0, kOwnWidth), kOverKeyColour);
     }
-    print_at(row_of(chosen), kMarkColumn, ">", kTitleColour);
-    print_at(kMessageRow, kNameColumn - 2, message.substr(0, kMessageWidth), kTextColour);
-    print_at(kBackRow, kNameColumn, kKeysLine, kTitleColour);
+    print_at(row_of(chosen), kMarkColumn, ">", kOverTitleColour);
+    print_at(kMessageRow, kNameColumn - 2, message.substr(0, kMessageWidth), kOverTextColour);
+    print_at(kBackRow, kNameColumn, kKeysLine, kOverTitleColour);
 }
 
 KeyStroke stroke_of(const std::string& code) {
@@ -97,6 +94,7 @@ std::string give_key(const BindableKey& bindable) {
 }  // namespace
 
 void show_options() {
+    const ClockStopped stopped;
     const ScreenKept kept;
     std::size_t chosen = 0;
     std::string message;

@@ -6,9 +6,9 @@
 namespace riddle {
 
 // Shows the options over the screen the player is on until Esc, then puts the picture and the
-// drawing state back exactly as they were. Up and Down choose a line; Enter switches the aid or
-// the sound, or asks for the key to give to the chosen game's key (a key that cannot be given
-// is refused on the screen with the reason).
+// drawing state back exactly as they were; the clock of a scored game in play stops meanwhile. Up
+// and Down choose a line; Enter switches the aid or the sound, or asks for the key to give to the
+// chosen game's key (a key that cannot be given is refused on the screen with the reason).
 void show_options();
 
 }  // namespace riddle

@@ -22,19 +22,19 @@ void draw_over_frame() {
     set_cursor_visible(false);
 }
 
-void show_over_screen(const std::function<void()>& draw) {
+KeyStroke show_over_screen(const std::function<void()>& draw) {
     const ClockStopped stopped;
     const ScreenKept kept;
     draw();
-    await_any_keystroke();
+    return await_any_keystroke();
 }
 
 void show_pause() {
     show_over_screen([] {
         draw_over_frame();
-        print_at(12, 35, "P A U S E D", 14);
-        print_at(14, 25, "The clock stops until a key is typed.", 7);
-        print_at(kBackRow, 5, kBackLine, 14);
+        print_at(12, 35, "P A U S E D", kOverTitleColour);
+        print_at(14, 25, "The clock stops until a key is typed.", kOverTextColour);
+        print_at(kBackRow, 5, kBackLine, kOverTitleColour);
     });
 }
 
