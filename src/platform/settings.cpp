@@ -152,11 +152,10 @@ std::optional<std::string> SettingsStore::get(std::string_view key) const {
 
 bool SettingsStore::flag(std::string_view key, bool fallback) {
     std::string problem;
-    bool on = fallback;
-    {
+    const bool on = [&] {
         const std::lock_guard<std::mutex> hold(mutex_);
-        on = settings_.flag(key, fallback, &problem);
-    }
+        return settings_.flag(key, fallback, &problem);
+    }();
     // cppcheck-suppress knownConditionTrueFalse ; flag() writes the problem through the pointer
     if (!problem.empty()) report_in_file(problem);
     return on;
@@ -197,6 +196,10 @@ void set_run_settings(SettingsStore* store) {
 SettingsStore& run_settings() {
     static SettingsStore none({}, nullptr);
     return run_store != nullptr ? *run_store : none;
+}
+
+bool has_run_settings() {
+    return run_store != nullptr;
 }
 
 std::vector<std::string> take_settings_notices() {

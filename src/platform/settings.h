@@ -97,9 +97,10 @@ class SettingsStore {
 };
 
 // The store of this run, for the game's own screens: the one given, or an empty store that reads
-// and writes nothing when none was.
+// and writes nothing when none was (the page keeps its settings in its own panels).
 void set_run_settings(SettingsStore* store);
 SettingsStore& run_settings();
+bool has_run_settings();
 
 // The problems reported so far, as the player is shown them ("settings: ..." in place of the
 // file's path), each once; taking them empties the list. Any thread, once the reports are made.

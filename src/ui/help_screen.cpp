@@ -63,7 +63,8 @@ void draw_help(const std::vector<HelpKey>& keys) {
     int row = kFirstKeyRow + static_cast<int>((keys.size() + 1) / 2) + 1;
     for (const std::string_view line : kMoreLines)
         print_at(row++, kHalfColumns[0], line, kOverTextColour);
-    print_at(kBackRow, kHalfColumns[0], "O: the options. Any other key goes back.",
+    print_at(kBackRow, kHalfColumns[0],
+             options_available() ? "O: the options. Any other key goes back." : kBackLine,
              kOverTitleColour);
 }
 
@@ -83,7 +84,8 @@ std::vector<HelpKey> help_keys() {
 
 void show_help() {
     const KeyStroke left = show_over_screen([] { draw_help(help_keys()); });
-    if (left.scan == 0 && (left.character == 'o' || left.character == 'O')) show_options();
+    if (options_available() && left.scan == 0 && (left.character == 'o' || left.character == 'O'))
+        show_options();
 }
 
 }  // namespace riddle

@@ -41,7 +41,7 @@ void SENTAKU(float& L) {
             step_choice(L, previous, 1, 1, 4);
         } else if (code == kKeyEnter) {
             chosen = true;
-        } else if (code == "o" || code == "O") {
+        } else if ((code == "o" || code == "O") && options_available()) {
             show_options();
         }
         // A pass that read nothing leaves the picture as it is; skipping its redraw keeps an

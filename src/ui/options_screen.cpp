@@ -93,6 +93,10 @@ std::string give_key(const BindableKey& bindable) {
 
 }  // namespace
 
+bool options_available() {
+    return has_run_settings();
+}
+
 void show_options() {
     const ClockStopped stopped;
     const ScreenKept kept;

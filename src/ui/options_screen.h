@@ -11,4 +11,8 @@ namespace riddle {
 // chosen game's key (a key that cannot be given is refused on the screen with the reason).
 void show_options();
 
+// Whether the options can be shown: the run has a settings store to keep them in (the page's
+// settings are its own panels').
+bool options_available();
+
 }  // namespace riddle
