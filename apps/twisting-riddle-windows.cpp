@@ -30,6 +30,7 @@ int wmain(int argc, wchar_t* argv[]) {
     std::ostringstream settings_report;
     riddle::SettingsStore settings(riddle::settings_file_path(), &settings_report);
     riddle::apply_choices(settings, choices);
+    riddle::set_run_settings(&settings);
     riddle::show_program_text(settings_report.str(), true);
     return riddle::run_in_window(riddle::run_game, settings);
 }

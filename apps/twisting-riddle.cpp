@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
         return *status;
     riddle::SettingsStore settings(riddle::settings_file_path(), &std::cerr);
     riddle::apply_choices(settings, choices);
+    riddle::set_run_settings(&settings);
     const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
     const bool wayland_session = wayland_display != nullptr && *wayland_display != '\0';
     if (window == riddle::WindowSystem::Wayland ||

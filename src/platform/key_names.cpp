@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 #include <utility>
 
 #include "platform/us_layout.h"
@@ -93,6 +94,34 @@ std::optional<KeyStroke> parse_key_name(std::string_view name) {
     const auto press = parse_key_press(name);
     if (!press) return std::nullopt;
     return bios_code(*press);
+}
+
+std::optional<std::string> key_stroke_name(KeyStroke k) {
+    const auto names_k = [&k](const std::string& name) {
+        const auto stroke = parse_key_name(name);
+        return stroke && stroke->character == k.character && stroke->scan == k.scan;
+    };
+    // A printable character is named by itself (a capital letter too: Shift is applied).
+    if (k.character > ' ' && k.character < 0x7f) {
+        const std::string name(1, static_cast<char>(k.character));
+        if (names_k(name)) return name;
+    }
+    if (names_k("space")) return "space";
+    for (const std::string_view prefix : {"", "shift+", "ctrl+", "alt+"}) {
+        for (const auto& entry : kNamedKeys) {
+            std::string key_name(entry.first);
+            key_name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key_name[0])));
+            const std::string name = std::string(prefix) + key_name;
+            if (names_k(name)) return name;
+        }
+        if (prefix.empty()) continue;
+        for (char c = '0'; c <= 'z'; ++c) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) || std::isupper(c)) continue;
+            const std::string name = std::string(prefix) + c;
+            if (names_k(name)) return name;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace riddle

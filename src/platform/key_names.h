@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/key_queue.h"
@@ -18,5 +19,9 @@ std::optional<KeyEvent> parse_key_press(std::string_view name);
 // The keystroke the named key appends, or none when the name is unknown or the key appends
 // nothing in that modifier state.
 std::optional<KeyStroke> parse_key_name(std::string_view name);
+
+// A name that parse_key_name reads as `k` ("j", "space", "F5", "ctrl+2"), or none when no
+// named key appends it.
+std::optional<std::string> key_stroke_name(KeyStroke k);
 
 }  // namespace riddle

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/frame.h"
@@ -103,6 +104,30 @@ void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides) {
         read_key_bindings([&store](std::string_view key) { return store.get(key); }, problems));
     for (const std::string& problem : problems) store.report_in_file(problem);
     report_unknown_keys(store);
+}
+
+std::optional<std::string> give_own_key(SettingsStore& store, std::string_view setting,
+                                        const std::string& name) {
+    const auto lookup = [&](bool given) {
+        return [&, given](std::string_view key) {
+            return given && key == setting ? std::optional<std::string>(name) : store.get(key);
+        };
+    };
+    std::vector<std::string> before;
+    read_key_bindings(lookup(false), before);
+    std::vector<std::string> problems;
+    std::vector<KeyBinding> bindings = read_key_bindings(lookup(true), problems);
+    const std::string line = std::string(setting) + " = " + name + ": ";
+    for (const std::string& problem : problems)
+        if (problem.compare(0, line.size(), line) == 0) return problem;
+    // The key taken from a later key of the table: that one would lose it.
+    for (const std::string& problem : problems)
+        if (std::find(before.begin(), before.end(), problem) == before.end())
+            return line + "already given to another key; it is ignored";
+    set_key_bindings(std::move(bindings));
+    if (!store.set(setting, name))
+        return line + "given for this run; the settings file cannot be written";
+    return std::nullopt;
 }
 
 }  // namespace riddle

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/keymap.h"
 #include "platform/settings.h"
@@ -30,5 +32,12 @@ struct ChoiceOverrides {
     std::optional<bool> mute;
 };
 void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides);
+
+// Gives the game's key of settings key `setting` the key named `name`: remembered in `store` and
+// in force at once. A key that cannot be given is refused with the line the settings file's
+// report would have ("key_turn_left = 8: already one of the game's keys; it is ignored"), and
+// nothing changes.
+std::optional<std::string> give_own_key(SettingsStore& store, std::string_view setting,
+                                        const std::string& name);
 
 }  // namespace riddle

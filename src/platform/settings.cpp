@@ -2,6 +2,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <ostream>
@@ -18,6 +19,7 @@ constexpr std::string_view kBlanks = " \t\r";
 // What the player is shown of the problems reported: the game thread takes them.
 std::mutex notices_mutex;
 std::vector<std::string> notices;
+std::atomic<SettingsStore*> run_store{nullptr};
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -138,9 +140,22 @@ SettingsStore::SettingsStore(std::filesystem::path path, std::ostream* report)
     for (const std::string& problem : problems) this->report(problem);
 }
 
+std::vector<std::string> SettingsStore::keys() const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return settings_.keys();
+}
+
+std::optional<std::string> SettingsStore::get(std::string_view key) const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return settings_.get(key);
+}
+
 bool SettingsStore::flag(std::string_view key, bool fallback) {
     std::string problem;
-    const bool on = settings_.flag(key, fallback, &problem);
+    const bool on = [&] {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return settings_.flag(key, fallback, &problem);
+    }();
     // cppcheck-suppress knownConditionTrueFalse ; flag() writes the problem through the pointer
     if (!problem.empty()) report_in_file(problem);
     return on;
@@ -151,22 +166,40 @@ void SettingsStore::report_in_file(const std::string& what) {
 }
 
 bool SettingsStore::set(std::string_view key, std::string_view value) {
-    if (!settings_.set(key, value)) return false;
-    if (path_.empty()) return true;
     std::string error;
-    if (save_settings(path_, settings_, error)) return true;
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (!settings_.set(key, value)) return false;
+        if (path_.empty() || save_settings(path_, settings_, error)) return true;
+    }
     report(error);
     return false;
 }
 
 void SettingsStore::report(const std::string& line) {
-    if (std::find(reported_.begin(), reported_.end(), line) != reported_.end()) return;
-    reported_.push_back(line);
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (std::find(reported_.begin(), reported_.end(), line) != reported_.end()) return;
+        reported_.push_back(line);
+    }
     if (report_) *report_ << "twisting-riddle: " << line << '\n' << std::flush;
     const std::string file = shown(path_) + ": ";
     const bool in_file = line.compare(0, file.size(), file) == 0;
     const std::lock_guard<std::mutex> hold(notices_mutex);
     notices.push_back(in_file ? "settings: " + line.substr(file.size()) : line);
+}
+
+void set_run_settings(SettingsStore* store) {
+    run_store = store;
+}
+
+SettingsStore& run_settings() {
+    static SettingsStore none({}, nullptr);
+    return run_store != nullptr ? *run_store : none;
+}
+
+bool has_run_settings() {
+    return run_store != nullptr;
 }
 
 std::vector<std::string> take_settings_notices() {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,17 +69,18 @@ bool save_settings(const std::filesystem::path& path, const Settings& settings, 
 // (a bad line or value, a file that cannot be read or written) go to `report` as one line each
 // (prefixed "twisting-riddle: "), each once, and are kept for the game to show the player
 // (settings_notices); the game goes on with the defaults. With an empty
-// path (riddle-replay, the tests) nothing is read or written.
+// path (riddle-replay, the tests) nothing is read or written. Any thread: the window's keys and
+// the game's screens both change the settings.
 class SettingsStore {
   public:
     SettingsStore(std::filesystem::path path, std::ostream* report);
 
     bool flag(std::string_view key, bool fallback);
     // The keys the settings set.
-    std::vector<std::string> keys() const { return settings_.keys(); }
+    std::vector<std::string> keys() const;
     // Says "FILE: `what`" on the report, once: a mistake in the file's lines.
     void report_in_file(const std::string& what);
-    std::optional<std::string> get(std::string_view key) const { return settings_.get(key); }
+    std::optional<std::string> get(std::string_view key) const;
     // Sets `key` and writes the file; false when the value is refused or the write failed.
     bool set(std::string_view key, std::string_view value);
     bool set_flag(std::string_view key, bool on) { return set(key, on ? "on" : "off"); }
@@ -89,9 +91,16 @@ class SettingsStore {
   private:
     std::filesystem::path path_;
     std::ostream* report_;
+    mutable std::mutex mutex_;
     Settings settings_;
     std::vector<std::string> reported_;
 };
+
+// The store of this run, for the game's own screens: the one given, or an empty store that reads
+// and writes nothing when none was (the page keeps its settings in its own panels).
+void set_run_settings(SettingsStore* store);
+SettingsStore& run_settings();
+bool has_run_settings();
 
 // The problems reported so far, as the player is shown them ("settings: ..." in place of the
 // file's path), each once; taking them empties the list. Any thread, once the reports are made.

@@ -10,22 +10,19 @@
 #include "platform/key_names.h"
 #include "screen/screen.h"
 #include "ui/menu_frame.h"
+#include "ui/options_screen.h"
 #include "ui/over_screen.h"
 
 namespace riddle {
 
 namespace {
 
-constexpr int kTitleColour = 14;
-constexpr int kKeyColour = 11;
-constexpr int kTextColour = 7;
-
 constexpr int kHeadingRow = 4;
 constexpr int kFirstKeyRow = 5;
 // The key table in two halves side by side, each: the key, what it does, the player's own key.
 constexpr std::array<int, 2> kHalfColumns = {5, 42};
-constexpr int kDoesOffset = 8;
-constexpr int kOwnOffset = 23;
+constexpr int kDoesOffset = 10;
+constexpr int kOwnOffset = 25;
 constexpr std::size_t kOwnWidth = 12;
 
 // The other keys and the pointer, below the table.
@@ -50,23 +47,25 @@ bool same(KeyStroke a, KeyStroke b) {
 
 void draw_help(const std::vector<HelpKey>& keys) {
     draw_over_frame();
-    print_at(2, 37, "H E L P", kTitleColour);
+    print_at(2, 37, "H E L P", kOverTitleColour);
     for (const int column : kHalfColumns) {
-        print_at(kHeadingRow, column, "Key", kTitleColour);
-        print_at(kHeadingRow, column + kDoesOffset, "Does", kTitleColour);
-        print_at(kHeadingRow, column + kOwnOffset, "Own key", kTitleColour);
+        print_at(kHeadingRow, column, "Key", kOverTitleColour);
+        print_at(kHeadingRow, column + kDoesOffset, "Does", kOverTitleColour);
+        print_at(kHeadingRow, column + kOwnOffset, "Own key", kOverTitleColour);
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const int row = kFirstKeyRow + static_cast<int>(i / 2);
         const int column = kHalfColumns[i % 2];
-        print_at(row, column, keys[i].key, kKeyColour);
-        print_at(row, column + kDoesOffset, keys[i].does, kTextColour);
-        print_at(row, column + kOwnOffset, keys[i].own.substr(0, kOwnWidth), kKeyColour);
+        print_at(row, column, keys[i].key, kOverKeyColour);
+        print_at(row, column + kDoesOffset, keys[i].does, kOverTextColour);
+        print_at(row, column + kOwnOffset, keys[i].own.substr(0, kOwnWidth), kOverKeyColour);
     }
     int row = kFirstKeyRow + static_cast<int>((keys.size() + 1) / 2) + 1;
     for (const std::string_view line : kMoreLines)
-        print_at(row++, kHalfColumns[0], line, kTextColour);
-    print_at(kBackRow, kHalfColumns[0], kBackLine, kTitleColour);
+        print_at(row++, kHalfColumns[0], line, kOverTextColour);
+    print_at(kBackRow, kHalfColumns[0],
+             options_available() ? "O: the options. Any other key goes back." : kBackLine,
+             kOverTitleColour);
 }
 
 }  // namespace
@@ -84,7 +83,9 @@ std::vector<HelpKey> help_keys() {
 }
 
 void show_help() {
-    show_over_screen([] { draw_help(help_keys()); });
+    const KeyStroke left = show_over_screen([] { draw_help(help_keys()); });
+    if (options_available() && left.scan == 0 && (left.character == 'o' || left.character == 'O'))
+        show_options();
 }
 
 }  // namespace riddle

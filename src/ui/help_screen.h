@@ -20,8 +20,8 @@ struct HelpKey {
 std::vector<HelpKey> help_keys();
 
 // Shows the help screen in the menus' look until a key is typed (taken, and read by nothing
-// else), then puts the picture and the drawing state back exactly as they were. The clock of a
-// scored game in play stops meanwhile.
+// else), then puts the picture and the drawing state back exactly as they were; O then shows the
+// options. The clock of a scored game in play stops meanwhile.
 void show_help();
 
 }  // namespace riddle

@@ -88,7 +88,7 @@ std::string await_typed_key() {
     }
 }
 
-void await_any_keystroke() {
+KeyStroke await_any_keystroke() {
     KeyStroke k;
     while (!take_key(k, false)) {
         if (++empty_reads >= 2) {
@@ -100,6 +100,7 @@ void await_any_keystroke() {
     empty_reads = 0;
     // The rest of a gesture's keys go with it.
     next_gesture_key = gesture_keys.size();
+    return k;
 }
 
 void await_key_after_flush() {

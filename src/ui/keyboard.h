@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/key_queue.h"
 #include "platform/platform.h"
 
 namespace riddle {
@@ -38,9 +39,9 @@ void beep();
 std::string await_key();
 // The same for typing a line: every key reads as itself, also one given to a game's key.
 std::string await_typed_key();
-// Takes the next keystroke, whatever it is, with the rest of its gesture, and reads nothing of it:
-// the key that leaves the help screen.
-void await_any_keystroke();
+// Takes the next keystroke, whatever it is (as typed, not as the game's key it is given to), with
+// the rest of its gesture, and reads nothing of it: the key that leaves the help screen.
+KeyStroke await_any_keystroke();
 // End-of-program prompt: empties the queue, then waits for a key and takes it.
 void await_key_after_flush();
 // Timed pause of `seconds` of real time (also across local midnight); reads no keys.

@@ -7,6 +7,7 @@
 #include "screen/screen.h"
 #include "ui/keyboard.h"
 #include "ui/menu_frame.h"
+#include "ui/options_screen.h"
 
 namespace riddle {
 
@@ -40,6 +41,8 @@ void SENTAKU(float& L) {
             step_choice(L, previous, 1, 1, 4);
         } else if (code == kKeyEnter) {
             chosen = true;
+        } else if ((code == "o" || code == "O") && options_available()) {
+            show_options();
         }
         // A pass that read nothing leaves the picture as it is; skipping its redraw keeps an
         // idle menu from touching the frame.

@@ -1,36 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/over_screen.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "screen/screen.h"
-#include "screen/screen_state.h"
 #include "ui/keyboard.h"
 #include "ui/menu_frame.h"
 #include "ui/play_clock.h"
 
 namespace riddle {
 
-namespace {
+ScreenKept::ScreenKept() : pixels_(save_screen()), state_(screen_state()) {}
 
-// The picture and the drawing state, put back exactly on the way out.
-class ScreenKept {
-  public:
-    ScreenKept() : pixels_(save_screen()), state_(screen_state()) {}
-    ~ScreenKept() {
-        screen_state() = state_;
-        restore_screen(pixels_);
-    }
-    ScreenKept(const ScreenKept&) = delete;
-    ScreenKept& operator=(const ScreenKept&) = delete;
-
-  private:
-    std::vector<std::uint8_t> pixels_;
-    ScreenState state_;
-};
-
-}  // namespace
+ScreenKept::~ScreenKept() {
+    screen_state() = state_;
+    restore_screen(pixels_);
+}
 
 void draw_over_frame() {
     reset_view();
@@ -39,19 +22,19 @@ void draw_over_frame() {
     set_cursor_visible(false);
 }
 
-void show_over_screen(const std::function<void()>& draw) {
+KeyStroke show_over_screen(const std::function<void()>& draw) {
     const ClockStopped stopped;
     const ScreenKept kept;
     draw();
-    await_any_keystroke();
+    return await_any_keystroke();
 }
 
 void show_pause() {
     show_over_screen([] {
         draw_over_frame();
-        print_at(12, 35, "P A U S E D", 14);
-        print_at(14, 25, "The clock stops until a key is typed.", 7);
-        print_at(kBackRow, 5, kBackLine, 14);
+        print_at(12, 35, "P A U S E D", kOverTitleColour);
+        print_at(14, 25, "The clock stops until a key is typed.", kOverTextColour);
+        print_at(kBackRow, 5, kBackLine, kOverTitleColour);
     });
 }
 

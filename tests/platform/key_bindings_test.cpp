@@ -32,6 +32,26 @@ bool same(KeyStroke a, std::string_view name) {
     return a.character == b.character && a.scan == b.scan;
 }
 
+// The key typed on the options screen is named as the settings name it: the name reads back as
+// the same keystroke.
+TEST(KeyBindings, AKeystrokeIsNamedAsTheSettingsReadIt) {
+    for (const auto& [typed, name] : {std::pair{"j", "j"},
+                                      {"shift+j", "J"},
+                                      {"space", "space"},
+                                      {"f5", "F5"},
+                                      {"pgdn", "Pgdn"},
+                                      {"shift+Tab", "shift+Tab"},
+                                      {"alt+x", "alt+x"},
+                                      {"ctrl+Left", "ctrl+Left"}}) {
+        const KeyStroke k = *parse_key_name(typed);
+        const auto named = key_stroke_name(k);
+        ASSERT_TRUE(named) << typed;
+        EXPECT_EQ(*named, name) << typed;
+        EXPECT_TRUE(same(*parse_key_name(*named), typed)) << typed;
+    }
+    EXPECT_EQ(key_stroke_name({0, 0}), std::nullopt);
+}
+
 TEST(KeyBindings, EachGameKeyTakesOneMoreKeyByItsName) {
     const Read r = read({{"key_turn_left", "j"},
                          {"key_up", "F5"},

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/frame.h"
+#include "platform/key_bindings.h"
+#include "platform/key_names.h"
 
 namespace riddle {
 namespace {
@@ -44,6 +46,42 @@ TEST(PlayerChoices, F2AndF3AloneSwitchAndAreRemembered) {
     EXPECT_TRUE(colour_aid());
     EXPECT_FALSE(muted());
     set_colour_aid(false);
+}
+
+// A key given on the options screen: in force at once and remembered; a key that cannot be
+// given is refused with the settings file's line and changes nothing.
+TEST(PlayerChoices, AnOwnKeyIsGivenOrRefusedWithTheFilesLine) {
+    SettingsStore store({}, nullptr);
+    ASSERT_TRUE(store.set("key_down", "x"));
+    apply_choices(store, {});
+    EXPECT_EQ(give_own_key(store, "key_turn_left", "j"), std::nullopt);
+    EXPECT_EQ(store.get("key_turn_left"), "j");
+    EXPECT_EQ(bound_key(*parse_key_name("j")).character, '4');
+
+    struct Refused {
+        std::string_view setting;
+        std::string name;
+        std::string line;
+    };
+    const std::vector<Refused> refused = {
+        {"key_turn_right", "8",
+         "key_turn_right = 8: already one of the game's keys; it is ignored"},
+        {"key_turn_right", "F2",
+         "key_turn_right = F2: F1, F2 and F3 are kept for help, the aid and the sound; it is "
+         "ignored"},
+        {"key_turn_right", "j", "key_turn_right = j: already given to another key; it is ignored"},
+        // Taken from a key later in the table, which would lose it.
+        {"key_up", "x", "key_up = x: already given to another key; it is ignored"},
+    };
+    for (const Refused& r : refused) EXPECT_EQ(give_own_key(store, r.setting, r.name), r.line);
+    EXPECT_EQ(store.get("key_turn_right"), std::nullopt);
+    EXPECT_EQ(store.get("key_up"), std::nullopt);
+    EXPECT_EQ(bound_key(*parse_key_name("x")).scan, 80);
+    // Given again, the key replaces the earlier one.
+    EXPECT_EQ(give_own_key(store, "key_turn_left", "k"), std::nullopt);
+    EXPECT_EQ(bound_key(*parse_key_name("j")).character, 'j');
+    EXPECT_EQ(bound_key(*parse_key_name("k")).character, '4');
+    set_key_bindings({});
 }
 
 TEST(PlayerChoices, TheAidChangesTheSixFaceColoursOnly) {

@@ -110,10 +110,10 @@ TEST_F(HelpScreenTest, TheKeyTableNamesEachGameKeyAndThePlayersOwn) {
 TEST_F(HelpScreenTest, TheKeyTableShowsTheOwnKeyBesideItsGameKey) {
     set_key_bindings({{*parse_key_name("j"), *parse_key_name("4"), "j"}});
     backend.set_wait_hook([&](WaitKind) {
-        // "4" is the seventh key: row 8, the left half; its own key at column 28.
+        // "4" is the seventh key: row 8, the left half; its own key at column 30.
         EXPECT_EQ(text_at(8, 5, 1, 11), "4");
-        EXPECT_EQ(text_at(8, 13, 9, 7), "turn left");
-        EXPECT_EQ(text_at(8, 28, 1, 11), "j");
+        EXPECT_EQ(text_at(8, 15, 9, 7), "turn left");
+        EXPECT_EQ(text_at(8, 30, 1, 11), "j");
         press("x");
     });
     press("F1");

@@ -28,6 +28,8 @@ TEST_F(MainMenuTest, KeysChooseAnEntryWithWrapAndIgnoreTheRest) {
         {{"Down", "Down", "Enter"}, 3},
         {{"Left", "Right", "Esc", "a", "Z", "ctrl+Up", "alt+Down", "Enter"}, 1},
         {{"shift+Up", "Enter"}, 4},
+        // With no settings store to keep them in (the page), O shows no options.
+        {{"o", "O", "Enter"}, 1},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
