@@ -82,6 +82,11 @@ class FailureBoxTest : public GameTest {
         press(scored_game_setup());
         if (!wait_for_image(snaps[0], "the scrambled cube")) return std::nullopt;
         press({"Esc"});
+        return failure_box();
+    }
+
+    // The next failure box, waited for.
+    std::optional<Window> failure_box() {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < deadline) {
             for (const char* number : {"75", "57", "61", "5"}) {
@@ -110,8 +115,15 @@ TEST_F(FailureBoxTest, YesGoesOnToTheMenu) {
     ASSERT_TRUE(box.has_value());
     x_->focus(*box);
     press({"y"});
+    // Back at the menu the game whose save failed is brought back from its record first: that
+    // save fails too, and Yes there keeps the game aside under a name of its own.
+    const auto again = failure_box();
+    ASSERT_TRUE(again.has_value());
+    x_->focus(*again);
+    press({"y"});
     x_->focus(window_);
     EXPECT_TRUE(wait_for_menu(1));
+    EXPECT_TRUE(fs::exists(game_dir() / "TAVIQ.REC.BAD"));
     EXPECT_TRUE(close_ends_game());
 }
 
