@@ -24,9 +24,14 @@ const check = (ok, what) => {
 // The solve file's lines by their names.
 function readSolve(file) {
   const lines = readFileSync(file, 'utf8').trimEnd().split('\n');
-  const field = name => (lines.find(line => line.startsWith(`${name}: `)) || '').slice(name.length + 2);
-  return {scramble: field('Scramble'), solve: field('Solve'), moves: field('Moves'),
-          link: lines[lines.length - 1]};
+  const field = name =>
+    (lines.find(line => line.startsWith(`${name}: `)) || '').slice(name.length + 2);
+  return {
+    scramble: field('Scramble'),
+    solve: field('Solve'),
+    moves: field('Moves'),
+    link: lines[lines.length - 1],
+  };
 }
 
 // A SiGN move as the game's layer turn: the axis, the layer N counted from plane 1, and
@@ -36,12 +41,18 @@ function layerTurn(move, n) {
   const k = number ? Number(number) : 1;
   const clockwise = prime === '';
   switch (face) {
-    case 'U': return {axis: 'z', N: n + 1 - k, plus: clockwise};
-    case 'D': return {axis: 'z', N: k, plus: !clockwise};
-    case 'R': return {axis: 'x', N: n + 1 - k, plus: clockwise};
-    case 'L': return {axis: 'x', N: k, plus: !clockwise};
-    case 'F': return {axis: 'y', N: k, plus: clockwise};
-    case 'B': return {axis: 'y', N: n + 1 - k, plus: !clockwise};
+    case 'U':
+      return {axis: 'z', N: n + 1 - k, plus: clockwise};
+    case 'D':
+      return {axis: 'z', N: k, plus: !clockwise};
+    case 'R':
+      return {axis: 'x', N: n + 1 - k, plus: clockwise};
+    case 'L':
+      return {axis: 'x', N: k, plus: !clockwise};
+    case 'F':
+      return {axis: 'y', N: k, plus: clockwise};
+    case 'B':
+      return {axis: 'y', N: n + 1 - k, plus: !clockwise};
   }
 }
 
@@ -49,7 +60,9 @@ function layerTurn(move, n) {
 // column's 8 / 2 the x layers; on face 2 a column's 2 / 8 turn the y layers.
 function solvingKeys(scramble, n) {
   const keys = [];
-  let face = 1, column = 1, row = 1;
+  let face = 1,
+    column = 1,
+    row = 1;
   const moveTo = (f, c, r) => {
     if (f !== face) keys.push(f === 2 ? '9' : '7');
     face = f;
@@ -60,7 +73,7 @@ function solvingKeys(scramble, n) {
   };
   for (const move of scramble.split(' ').reverse()) {
     const turn = layerTurn(move, n);
-    const plus = !turn.plus;  // the inverse
+    const plus = !turn.plus; // the inverse
     if (turn.axis === 'z') {
       moveTo(1, column, turn.N);
       keys.push(plus ? '4' : '6');
@@ -81,7 +94,10 @@ function solvingKeys(scramble, n) {
 function solvedUpToOrientation(kpuzzle, alg) {
   const pattern = kpuzzle.defaultPattern().applyAlg(alg);
   try {
-    return pattern.experimentalIsSolved({ignorePuzzleOrientation: true, ignoreCenterOrientation: true});
+    return pattern.experimentalIsSolved({
+      ignorePuzzleOrientation: true,
+      ignoreCenterOrientation: true,
+    });
   } catch {
     const solved = kpuzzle.defaultPattern();
     for (const a of ['', 'x', 'x2', "x'", 'z', "z'"])
@@ -101,16 +117,36 @@ for (const n of [3, 5]) {
     writeFileSync(join(dir, name), lines.join('\n') + '\n');
     execFileSync(replay, [name], {cwd: dir, stdio: ['ignore', 'ignore', 'inherit']});
   };
-  const sizeKeys = Array(n - 2).fill('Right').join(' ');
-  run('begin.script', ['key Enter', 'wait', `key ${sizeKeys} Down Right Enter`, 'wait', 'type Ann',
-                       'key Enter', 'wait', 'solve begun.txt', 'key Esc', 'wait']);
+  const sizeKeys = Array(n - 2)
+    .fill('Right')
+    .join(' ');
+  run('begin.script', [
+    'key Enter',
+    'wait',
+    `key ${sizeKeys} Down Right Enter`,
+    'wait',
+    'type Ann',
+    'key Enter',
+    'wait',
+    'solve begun.txt',
+    'key Esc',
+    'wait',
+  ]);
   const begun = readSolve(join(dir, 'begun.txt'));
   const keys = solvingKeys(begun.scramble, n);
-  run('solve.script', ['key Down Enter', 'wait', 'key Enter', 'wait',
-                       // a turn made, undone, redone and undone: no move of the solve
-                       'key 6 Backspace ctrl+Y Backspace', 'wait',
-                       ...keys.flatMap(key => [`key ${key}`, 'wait']), 'key Enter', 'wait',
-                       'solve solved.txt']);
+  run('solve.script', [
+    'key Down Enter',
+    'wait',
+    'key Enter',
+    'wait',
+    // a turn made, undone, redone and undone: no move of the solve
+    'key 6 Backspace ctrl+Y Backspace',
+    'wait',
+    ...keys.flatMap(key => [`key ${key}`, 'wait']),
+    'key Enter',
+    'wait',
+    'solve solved.txt',
+  ]);
   const summary = readFileSync(join(dir, 'TAVIQ1.DAT'));
   check(summary.subarray(54, 58).toString('latin1') === 'Comp', `n = ${n}: the game is completed`);
   const solved = readSolve(join(dir, 'solved.txt'));
@@ -118,14 +154,19 @@ for (const n of [3, 5]) {
   const isSolved = alg => solvedUpToOrientation(kpuzzle, alg);
   check(solved.scramble === begun.scramble, `n = ${n}: the scramble is the same after the solve`);
   check(!isSolved(solved.scramble), `n = ${n}: the scramble alone leaves the cube unsolved`);
-  check(isSolved(`${solved.scramble} ${solved.solve}`),
-        `n = ${n}: the scramble and the solve (${solved.moves} moves) solve the cube`);
+  check(
+    isSolved(`${solved.scramble} ${solved.solve}`),
+    `n = ${n}: the scramble and the solve (${solved.moves} moves) solve the cube`,
+  );
   check(Number(solved.moves) === solved.solve.split(' ').length, `n = ${n}: the move count`);
   const link = new URL(solved.link);
-  check(link.origin === 'https://alg.cubing.net' && unescape(link.searchParams.get('setup')) === solved.scramble &&
-            unescape(link.searchParams.get('alg')) === solved.solve &&
-            link.searchParams.get('puzzle') === `${n}x${n}x${n}` &&
-            link.searchParams.get('type') === 'reconstruction',
-        `n = ${n}: the reconstruction link holds the scramble and the solve`);
+  check(
+    link.origin === 'https://alg.cubing.net' &&
+      unescape(link.searchParams.get('setup')) === solved.scramble &&
+      unescape(link.searchParams.get('alg')) === solved.solve &&
+      link.searchParams.get('puzzle') === `${n}x${n}x${n}` &&
+      link.searchParams.get('type') === 'reconstruction',
+    `n = ${n}: the reconstruction link holds the scramble and the solve`,
+  );
 }
 process.exit(failures === 0 ? 0 : 1);

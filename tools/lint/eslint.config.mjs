@@ -31,6 +31,11 @@ export default [
     },
   },
   {
+    // The notation check runs in node.
+    files: ['tests/notation/**/*.mjs'],
+    languageOptions: {globals: {...globals.node}},
+  },
+  {
     // The browser tests run in node and hand functions to the page, which run there.
     files: ['tests/web/**/*.mjs'],
     languageOptions: {
