@@ -22,7 +22,8 @@ export function helpTests() {
       kScored,
       'key F1\nwait\nsnap play_help.png\nkey z\nwait\n',
     ];
-    const desktop = replay(parts.join(''), 'help');
+    // The page has no options screen, so its help names no O: riddle-replay likewise.
+    const desktop = replay(parts.join(''), 'help', ['--no-settings']);
     const session = await openPage();
     const {page} = session;
     await page.evaluate(() => {
