@@ -6,8 +6,12 @@
 // buffer itself, so it never shows a picture the game is still drawing.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "platform/local_clock.h"
 #include "platform/pending_frame.h"
 #include "platform/title_status.h"
 
@@ -49,5 +53,17 @@ class FrameHandover {
     PendingFrame pending_;
     PendingTitle title_;
 };
+
+// Window thread: the title handed over, if any (or the clock's next second, after a poll that
+// timed out), given to `show`; returns the poll timeout until the title's clock shows its next
+// second (-1: no clock, sleep until something arrives).
+template <class Show>
+int update_title(FrameHandover& handover, TitleClock& title, bool& timed_out, Show show) {
+    const std::int64_t now = steady_ms();
+    if (handover.take_title(title) || timed_out) show(title.title(now));
+    timed_out = false;
+    const std::optional<std::int64_t> next = title.next_change_ms(now);
+    return next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
+}
 
 }  // namespace riddle

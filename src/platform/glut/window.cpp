@@ -34,7 +34,6 @@
 #include "platform/glut/title_bar.h"
 #include "platform/glut/tone.h"
 #include "platform/glut/window_keys.h"
-#include "platform/local_clock.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
 #include "platform/title_status.h"
@@ -144,16 +143,6 @@ void set_window_hints(Display* display, ::Window window) {
     XFree(size_hints);
 }
 
-// The title the game handed over, if any, shown; returns the poll timeout until the title's
-// clock shows its next second (-1: no clock, sleep until something arrives).
-int update_title(FrameHandover& handover, TitleClock& title, bool& timed_out) {
-    const std::int64_t now = steady_ms();
-    if (handover.take_title(title) || timed_out) show_title_bar(title.title(now));
-    timed_out = false;
-    const std::optional<std::int64_t> next = title.next_change_ms(now);
-    return next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
-}
-
 // The window thread's loop: it sleeps in poll() until the X connection has something to read,
 // the game hands over a frame, a quit signal arrives or the title's clock shows a new second,
 // and runs until the game ends, the window is closed or a quit signal has arrived.
@@ -175,7 +164,7 @@ void run_window_loop(FrameHandover& handover, const QuitSignals& signals) {
         }
         if (game_over) return;
         present_new_frame(handover);
-        const int timeout = update_title(handover, title, timed_out);
+        const int timeout = update_title(handover, title, timed_out, show_title_bar);
         // Events Xlib has already read would not wake poll(); XPending also sends what the
         // frame's drawing left in Xlib's output buffer.
         if (XPending(display) > 0) continue;

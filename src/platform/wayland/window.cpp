@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <wayland-client.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -20,7 +20,6 @@
 #include "platform/glut/quit_signals.h"
 #include "platform/glut/tone.h"
 #include "platform/glut/window_keys.h"
-#include "platform/local_clock.h"
 #include "platform/program_end.h"
 #include "platform/title_status.h"
 #include "platform/wayland/globals.h"
@@ -78,17 +77,6 @@ const wl_seat_listener kSeatListener = {
 
 enum class LoopEnd { GameOver, Closed, Signal, Lost };
 
-// The title the game handed over, if any, shown; returns the poll timeout until the title's
-// clock shows its next second (-1: no clock, sleep until something arrives).
-int update_title(FrameHandover& handover, TitleClock& title, WindowSurface& surface,
-                 bool& timed_out) {
-    const std::int64_t now = steady_ms();
-    if (handover.take_title(title) || timed_out) surface.set_title(title.title(now));
-    timed_out = false;
-    const std::optional<std::int64_t> next = title.next_change_ms(now);
-    return next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
-}
-
 // The window thread's loop: it sleeps in poll() until the compositor sends something, the game
 // hands over a frame, a held key is due to repeat, the title's clock shows a new second or a
 // quit signal arrives.
@@ -103,7 +91,8 @@ LoopEnd run_window_loop(wl_display* display, FrameHandover& handover, Keyboard& 
     for (;;) {
         if (game_over) return LoopEnd::GameOver;
         if (surface.close_requested()) return LoopEnd::Closed;
-        const int timeout = update_title(handover, title, surface, timed_out);
+        const int timeout = update_title(handover, title, timed_out,
+                                         [&](const std::string& text) { surface.set_title(text); });
         while (wl_display_prepare_read(display) != 0) wl_display_dispatch_pending(display);
         // What the compositor cannot take now goes when the socket can take it.
         sources[0].events = POLLIN;
