@@ -16,6 +16,7 @@
 #include "platform/placement.h"
 #include "platform/wayland/surface_size.h"
 #include "saved_games.h"
+#include "thread_sanitizer.h"
 
 namespace riddle::e2e {
 namespace {
@@ -86,6 +87,7 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
         std::vector<std::string> env = compositor_->client_env();
         env.push_back("XDG_CONFIG_HOME=" + (temp_.path() / "config").string());
         env.push_back("LSAN_OPTIONS=suppressions=" RIDDLE_LSAN_SUPPRESSIONS);
+        env.push_back("TSAN_OPTIONS=suppressions=" RIDDLE_TSAN_SUPPRESSIONS);
         game_ = std::make_unique<Child>(argv, game_dir(), environment_with(env),
                                         temp_.path() / "game.out", temp_.path() / "game.err");
     }
@@ -256,9 +258,10 @@ TEST_P(SwayWindowTest, FullScreenStaysExactAndWaitingCostsNothing) {
         << "the window did not go full screen";
     ASSERT_TRUE(wait_for_image(snaps[0], "the menu in full screen"));
 
-    const auto before = game_->voluntary_switches();
+    const pid_t left_out = kSanitizerThread ? game_->started_thread(1) : 0;
+    const auto before = game_->voluntary_switches(left_out);
     std::this_thread::sleep_for(kWaiting);
-    const long long wake_ups = game_->voluntary_switches() - before;
+    const long long wake_ups = game_->voluntary_switches(left_out) - before;
     std::cout << "waiting on the menu: " << wake_ups << " wake-ups in " << kWaiting.count()
               << " s\n";
     RecordProperty("idle_wake_ups", std::to_string(wake_ups));
