@@ -25,8 +25,12 @@ using namespace std::chrono_literals;
 
 constexpr auto kShotInterval = 200ms;
 constexpr auto kWaiting = 3s;
-// The title bar libdecor's cairo plugin draws around a focused window.
+// The title bar libdecor's cairo plugin draws around a window without the keyboard (headless
+// weston has no keyboard) and around the one with it, and the width of each of its buttons, the
+// close button last at its right end.
 constexpr Pixel kLibdecorTitleBar = 0x303030;
+constexpr Pixel kLibdecorActiveTitleBar = 0x080706;
+constexpr int kLibdecorButtonWidth = 32;
 
 struct Setting {
     CompositorKind kind;
@@ -41,6 +45,8 @@ std::string kind_name(CompositorKind kind) {
             return "sway";
         case CompositorKind::KWin:
             return "kwin";
+        case CompositorKind::WestonOnX:
+            return "weston_on_x";
     }
     return "";
 }
@@ -99,12 +105,18 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
     // for at the output's scale. sway tiles it over the whole output.
     std::optional<Image> window_of(const Image& shot, std::string& fault) const {
         if (GetParam().kind == CompositorKind::Sway) return shot;
-        if (GetParam().kind == CompositorKind::Weston)
-            return below_title_bar(shot, kLibdecorTitleBar, 2 * kScreenWidth, 2 * kScreenHeight,
+        if (GetParam().kind == CompositorKind::Weston ||
+            GetParam().kind == CompositorKind::WestonOnX)
+            return below_title_bar(shot, title_bar_colour(), 2 * kScreenWidth, 2 * kScreenHeight,
                                    fault);
         const riddle::Size device = kwin_window({shot.width, shot.height});
         if (device.width > shot.width || device.height > shot.height) return std::nullopt;
         return crop(shot, 0, 0, device.width, device.height);
+    }
+
+    Pixel title_bar_colour() const {
+        return GetParam().kind == CompositorKind::WestonOnX ? kLibdecorActiveTitleBar
+                                                            : kLibdecorTitleBar;
     }
 
     // The device size of the window KWin shows on an output of `mode` device pixels.
@@ -226,6 +238,26 @@ INSTANTIATE_TEST_SUITE_P(Compositors, KWinWindowTest,
                                          Setting{CompositorKind::KWin, "1.5"},
                                          Setting{CompositorKind::KWin, "1.75"}),
                          name_of);
+
+// weston draws no title bars: libdecor draws the window's, whose close button saves the game in
+// play as the compositor's close does. weston on X takes the keys and the click through XTEST.
+using LibdecorWindowTest = WaylandWindowTest;
+
+TEST_P(LibdecorWindowTest, TheTitleBarsCloseButtonSavesTheGameInPlay) {
+    const std::string first_day = today();
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    const std::optional<Image> shot = compositor_->screenshot();
+    ASSERT_TRUE(shot) << "no screenshot";
+    const std::optional<TitleBar> bar = find_title_bar(*shot, title_bar_colour());
+    ASSERT_TRUE(bar) << "no title bar showed";
+    compositor_->click(bar->left + bar->width - kLibdecorButtonWidth / 2,
+                       bar->top + bar->height / 2);
+    EXPECT_EQ(game_->wait(10s), 0) << "the game did not end at the close button";
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, LibdecorWindowTest,
+                         testing::Values(Setting{CompositorKind::WestonOnX, "1"}), name_of);
 
 // sway gives input: keys through a virtual keyboard, the close through its IPC.
 using SwayWindowTest = WaylandWindowTest;
