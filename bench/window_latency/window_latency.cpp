@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "damage_watch.h"
+#include "latency.h"
 #include "process.h"
+#include "xvfb.h"
 
 namespace riddle::e2e {
 namespace {
@@ -33,66 +35,7 @@ using namespace std::chrono_literals;
 using Ms = std::chrono::duration<double, std::milli>;
 
 constexpr auto kWaiting = 5s;
-constexpr int kStarts = 5;      // start -> first frame: the median of this many starts of each
-constexpr auto kSettle = 60ms;  // no picture for this long: the program has drawn all it will
-
-struct Figures {
-    double median = 0;
-    double p90 = 0;
-};
-
-Figures figures(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    // Nearest rank.
-    const auto rank = [&](double share) {
-        const auto at = static_cast<std::size_t>(share * static_cast<double>(ms.size()) + 0.999);
-        return ms[std::clamp<std::size_t>(at, 1, ms.size()) - 1];
-    };
-    return {rank(0.5), rank(0.9)};
-}
-
-std::string load_average() {
-    std::ifstream file("/proc/loadavg");
-    std::string one, five;
-    file >> one >> five;
-    return one + " " + five;
-}
-
-// An Xvfb of its own, on a free display, ended by its process id.
-class Xvfb {
-  public:
-    Xvfb(const TempDir& dir, int width, int height)
-        : display_file_(dir.path() / ("display-" + std::to_string(width))),
-          server_(
-              {"Xvfb", "-displayfd", "1", "-screen", "0",
-               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-              dir.path(), environment_with({}), display_file_,
-              dir.path() / ("xvfb-" + std::to_string(width) + ".log")) {
-        for (int i = 0; i < 100 && display_.empty(); ++i) {
-            std::this_thread::sleep_for(50ms);
-            std::ifstream file(display_file_);
-            std::string number;
-            if (file >> number) display_ = ":" + number;
-        }
-        if (display_.empty()) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", display_.c_str(), 1);
-        // An X server resets when its last client leaves, and refuses connections meanwhile:
-        // one connection stays open while the programs come and go.
-        held_ = XOpenDisplay(nullptr);
-        if (!held_) throw std::runtime_error("cannot connect to Xvfb " + display_);
-    }
-    ~Xvfb() { XCloseDisplay(held_); }
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-    const std::string& display() const { return display_; }
-
-  private:
-    std::filesystem::path display_file_;
-    Child server_;
-    std::string display_;
-    Display* held_ = nullptr;
-};
-
+constexpr int kStarts = 5;  // start -> first frame: the median of this many starts of each
 // A program under measurement, its window watched from the start.
 class Measured {
   public:
@@ -123,16 +66,7 @@ class Measured {
 
     // Key -> pixels of `count` presses of `key`, in ms.
     std::vector<double> latencies(const std::string& key, int count) {
-        std::vector<double> ms;
-        for (int i = 0; i < count; ++i) {
-            watch_.settle(kSettle);
-            const auto sent = Clock::now();
-            watch_.press(key);
-            const auto shown = watch_.next(5s);
-            if (!shown) throw std::runtime_error("no picture after the key " + key);
-            ms.push_back(Ms(*shown - sent).count());
-        }
-        return ms;
+        return key_latencies(watch_, key, count);
     }
 
     // Wake-ups a second of all the program's threads while it waits.
@@ -150,15 +84,10 @@ class Measured {
     double first_frame_ms_ = 0;
 };
 
-void print_latency(const char* what, const std::vector<double>& ms, const Figures& floor) {
-    const Figures f = figures(ms);
-    std::printf("  %-38s median %6.2f ms (%.2fx)   p90 %6.2f ms (%.2fx)\n", what, f.median,
-                f.median / floor.median, f.p90, f.p90 / floor.p90);
-}
-
 void measure_screen(int width, int height, int scale, int keys) {
     TempDir dir;
-    Xvfb xvfb(dir, width, height);
+    Xvfb xvfb(dir.path(), width, height);
+    setenv("DISPLAY", xvfb.display().c_str(), 1);
     std::printf("scale %d: %dx%d screen (Xvfb %s), load average %s\n", scale, width, height,
                 xvfb.display().c_str(), load_average().c_str());
 
@@ -176,12 +105,7 @@ void measure_screen(int width, int height, int scale, int keys) {
     game->await_picture("the main menu");
     const auto menu = game->latencies("Down", keys);
     const double menu_wake_ups = game->wake_ups_per_second();
-    // Back to entry 1 (the menu wraps round its 4 entries), then a new exercise game at n = 10:
-    // divisions 2 -> 10, difficulty 0.
-    for (int i = keys % 4; i % 4 != 0; ++i) game->press("Down");
-    for (const char* key : {"Return", "Right", "Right", "Right", "Right", "Right", "Right", "Right",
-                            "Right", "Return"})
-        game->press(key);
+    for (const std::string& key : keys_to_n10_game(keys)) game->press(key);
     const auto face = game->latencies("9", keys);
     const double play_wake_ups = game->wake_ups_per_second();
     game.reset();
@@ -220,20 +144,14 @@ void measure_screen(int width, int height, int scale, int keys) {
     std::printf("  load average after: %s\n", load_average().c_str());
 }
 
+void measure(int keys) {
+    measure_screen(1024, 768, 1, keys);
+    measure_screen(1920, 1080, 2, keys);
+}
+
 }  // namespace
 }  // namespace riddle::e2e
 
 int main(int argc, char** argv) {
-    const int keys = argc > 1 ? std::atoi(argv[1]) : 30;
-    if (argc > 2 || keys < 20) {
-        std::fprintf(stderr, "usage: window-latency [KEYS]  (at least 20 keys per latency)\n");
-        return 2;
-    }
-    try {
-        riddle::e2e::measure_screen(1024, 768, 1, keys);
-        riddle::e2e::measure_screen(1920, 1080, 2, keys);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "window-latency: %s\n", error.what());
-        return 1;
-    }
+    return riddle::e2e::benchmark_main(argc, argv, "window-latency", riddle::e2e::measure);
 }

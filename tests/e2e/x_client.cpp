@@ -98,11 +98,11 @@ std::uint32_t channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-XClient::XClient() : display_(nullptr) {
+XClient::XClient(const std::string& display) : display_(nullptr) {
     // An X server resets when its last client has left and refuses connections meanwhile.
     for (int attempt = 0; attempt < 40 && !display_; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        display_ = XOpenDisplay(nullptr);
+        display_ = XOpenDisplay(display.empty() ? nullptr : display.c_str());
     }
     if (!display_) throw std::runtime_error("cannot open the X display");
     XSetErrorHandler(note_x_error);
@@ -205,6 +205,17 @@ void XClient::drag(Window window, int x1, int y1, int x2, int y2) {
     move_to(window, x1, y1);
     XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
     move_to(window, x2, y2);
+    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::move_pointer(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::click() {
+    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
     XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
     XSync(display_, False);
 }

@@ -22,8 +22,9 @@ struct Size {
 
 class XClient {
   public:
-    // Connects to $DISPLAY; throws std::runtime_error when that fails.
-    XClient();
+    // Connects to `display`, or to $DISPLAY when it is empty; throws std::runtime_error when
+    // that fails.
+    explicit XClient(const std::string& display = "");
     ~XClient();
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
@@ -52,6 +53,10 @@ class XClient {
     // Presses the left mouse button at pixel (x1, y1) of `window`, moves the pointer to (x2, y2)
     // and releases the button there: a click when both are the same.
     void drag(Window window, int x1, int y1, int x2, int y2);
+    // Moves the pointer to pixel (x, y) of the screen, and presses and releases the left button
+    // where the pointer is.
+    void move_pointer(int x, int y);
+    void click();
     // One step of the mouse wheel (up: away from the player) with the pointer at (x, y).
     void wheel(Window window, int x, int y, bool up);
 

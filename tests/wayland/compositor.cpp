@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "x_client.h"
+#include "xvfb.h"
+
 namespace riddle::e2e {
 
 namespace {
@@ -50,6 +53,9 @@ std::optional<std::string> Compositor::missing(CompositorKind kind) {
         case CompositorKind::Weston:
             programs = {"weston", "weston-screenshooter"};
             break;
+        case CompositorKind::WestonOnX:
+            programs = {"weston", "weston-screenshooter", "Xvfb"};
+            break;
         case CompositorKind::Sway:
             programs = {"sway", "swaymsg", "grim", "wtype", "setpriv"};
             break;
@@ -79,16 +85,23 @@ Compositor::Compositor(CompositorKind kind, const std::string& scale,
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
     std::vector<std::string> argv;
     std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + dir_.string()};
-    if (kind == CompositorKind::Weston) {
+    if (kind == CompositorKind::Weston || kind == CompositorKind::WestonOnX) {
         socket_ = "wayland-riddle";
         const std::filesystem::path config = dir_ / "weston.ini";
         std::ofstream(config) << "[shell]\npanel-position=none\nbackground-color=0xff" << std::hex
                               << kDesktop << "\n";
-        argv = {"weston", "--config=" + config.string(), "--backend=headless-backend.so",
+        if (kind == CompositorKind::WestonOnX) {
+            xvfb_ = std::make_unique<Xvfb>(directory, kOutputWidth, kOutputHeight);
+            x_ = std::make_unique<XClient>(xvfb_->display());
+            env.push_back("DISPLAY=" + xvfb_->display());
+        }
+        argv = {"weston", "--config=" + config.string(),
+                kind == CompositorKind::Weston ? "--backend=headless-backend.so"
+                                               : "--backend=x11-backend.so",
                 "--use-pixman",
                 "--debug",  // the screenshooter's protocol
                 "--idle-time=0", "--socket=" + socket_,
-                // weston's headless output is sized in logical pixels.
+                // weston's output is sized in logical pixels.
                 "--width=" + std::to_string(kOutputWidth / std::stoi(scale)),
                 "--height=" + std::to_string(kOutputHeight / std::stoi(scale)), "--scale=" + scale};
         env.push_back("WAYLAND_DISPLAY=");
@@ -162,6 +175,9 @@ Compositor::Compositor(CompositorKind kind, const std::string& scale,
             throw std::runtime_error("the compositor did not come up; see server.log");
         std::this_thread::sleep_for(20ms);
     }
+    // weston on X shows its pointer, from the top left corner: out of the way, in the bottom
+    // right one, it hides nothing of the window.
+    if (kind == CompositorKind::WestonOnX) point_at(kOutputWidth - 1, kOutputHeight - 1);
 }
 
 Compositor::~Compositor() {
@@ -189,7 +205,7 @@ std::optional<Image> Compositor::screenshot() {
     std::filesystem::remove_all(shots);
     std::filesystem::create_directory(shots);
     std::filesystem::path file = shots / "shot.png";
-    if (kind_ == CompositorKind::Weston) {
+    if (kind_ == CompositorKind::Weston || kind_ == CompositorKind::WestonOnX) {
         // weston-screenshooter writes wayland-screenshot-<time>.png where it runs.
         Child tool({"weston-screenshooter"}, shots, environment_with(client_env()),
                    dir_ / "tool.log", dir_ / "tool.err");
@@ -244,6 +260,15 @@ std::string evdev_codes(const std::string& key) {
 }  // namespace
 
 void Compositor::press(const Keys& keys) {
+    if (kind_ == CompositorKind::WestonOnX) {
+        // XTEST keys reach weston's output window, which covers the X screen and so has the
+        // keyboard (the focus follows the pointer without a window manager).
+        for (const std::string& key : keys) {
+            x_->press(x_key_name(key));
+            std::this_thread::sleep_for(5ms);
+        }
+        return;
+    }
     if (kind_ == CompositorKind::KWin) {
         std::vector<std::string> argv = {RIDDLE_KWIN_INPUT};
         for (const std::string& key : keys) {
@@ -282,6 +307,25 @@ void Compositor::point(const std::vector<std::string>& actions) {
     std::vector<std::string> argv = {RIDDLE_KWIN_INPUT};
     argv.insert(argv.end(), actions.begin(), actions.end());
     if (!run(argv)) throw std::runtime_error("kwin-input failed; see tool.err");
+}
+
+void Compositor::point_at(int x, int y) {
+    // weston's X11 backend moves its pointer by the X pointer's steps, from where its own
+    // pointer is, and takes the first step into its window only as the start: steps to the
+    // far corners push its pointer into the top left corner; one step from there reaches (x, y).
+    for (const auto& [to_x, to_y] : {std::pair{kOutputWidth - 1, kOutputHeight - 1},
+                                     {0, 0},
+                                     {kOutputWidth - 1, kOutputHeight - 1},
+                                     {0, 0},
+                                     {x, y}}) {
+        x_->move_pointer(to_x, to_y);
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+void Compositor::click(int x, int y) {
+    point_at(x, y);
+    x_->click();
 }
 
 void Compositor::close_window() {

@@ -5,7 +5,9 @@
 // the window closed through swaymsg; sway refuses to run as root, so a root test runs it as
 // nobody), KWin 5.27 (--virtual, the only one with wp_fractional_scale_v1; screenshots over its
 // own D-Bus session; window rules put the window at the output's top-left corner without a
-// frame; keys through its fake input). The compositor's own output goes to a log in its directory.
+// frame; keys through its fake input), weston on its X11 backend in an Xvfb of its own (its
+// output an X window filling the X screen: keys and the pointer through XTEST, whole scales
+// only). The compositor's own output goes to a log in its directory.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +22,11 @@
 
 namespace riddle::e2e {
 
-enum class CompositorKind { Weston, Sway, KWin };
+// Kept out of this header: the X headers' macros clash with GoogleTest's.
+class XClient;
+class Xvfb;
+
+enum class CompositorKind { Weston, Sway, KWin, WestonOnX };
 
 class Compositor {
   public:
@@ -42,10 +48,12 @@ class Compositor {
     std::vector<std::string> client_env() const;
     // The whole output as it shows now; none when the screenshot failed.
     std::optional<Image> screenshot();
-    // Types the keys into the focused window (sway, KWin).
+    // Types the keys into the focused window (sway, KWin, weston on X).
     void press(const Keys& keys);
     // Sends kwin-input's pointer arguments (KWin).
     void point(const std::vector<std::string>& actions);
+    // Clicks the left button at the device pixel (x, y) of the output (weston on X).
+    void click(int x, int y);
     // Asks the game's window to close, as its close button does (sway).
     void close_window();
     // Runs a sway command (swaymsg).
@@ -54,6 +62,8 @@ class Compositor {
     bool query_tree_has(const std::string& text);
 
   private:
+    // Moves weston on X's pointer to the device pixel (x, y) of the output.
+    void point_at(int x, int y);
     // Runs a tool against the compositor; true when it succeeded. Its output is in tool.log.
     bool run(const std::vector<std::string>& argv);
 
@@ -61,6 +71,8 @@ class Compositor {
     std::filesystem::path dir_;
     std::string socket_;
     std::unique_ptr<Child> bus_;  // KWin's D-Bus session
+    std::unique_ptr<Xvfb> xvfb_;  // weston on X: its X server
+    std::unique_ptr<XClient> x_;  // and the client that sends XTEST input
     std::unique_ptr<Child> server_;
 };
 

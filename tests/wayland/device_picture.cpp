@@ -63,30 +63,37 @@ DevicePicture read_device_picture(const Image& shot) {
     return seen;
 }
 
-std::optional<Image> below_title_bar(const Image& shot, Pixel bar, int width, int height,
-                                     std::string& fault) {
+std::optional<TitleBar> find_title_bar(const Image& shot, Pixel bar) {
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x) {
             if (shot.at(x, y) != bar) continue;
-            int top = y;
-            while (top < shot.height && shot.at(x, top) == bar) ++top;
-            // The bar's width from its first row's ends: the title and the buttons, drawn
-            // over it, may blend into its colour.
+            int bottom = y;
+            while (bottom < shot.height && shot.at(x, bottom) == bar) ++bottom;
             int right = shot.width;
             while (shot.at(right - 1, y) != bar) --right;
-            if (right - x != width) {
-                fault = "the title bar was " + std::to_string(right - x) + " pixels wide, not " +
-                        std::to_string(width);
-                return std::nullopt;
-            }
-            if (top + height > shot.height) {
-                fault = "the window's content runs off the screen";
-                return std::nullopt;
-            }
-            return crop(shot, x, top, width, height);
+            return TitleBar{x, y, right - x, bottom - y};
         }
-    fault = "no title bar showed";
     return std::nullopt;
+}
+
+std::optional<Image> below_title_bar(const Image& shot, Pixel bar, int width, int height,
+                                     std::string& fault) {
+    const std::optional<TitleBar> found = find_title_bar(shot, bar);
+    if (!found) {
+        fault = "no title bar showed";
+        return std::nullopt;
+    }
+    if (found->width != width) {
+        fault = "the title bar was " + std::to_string(found->width) + " pixels wide, not " +
+                std::to_string(width);
+        return std::nullopt;
+    }
+    const int top = found->top + found->height;
+    if (top + height > shot.height) {
+        fault = "the window's content runs off the screen";
+        return std::nullopt;
+    }
+    return crop(shot, found->left, top, width, height);
 }
 
 }  // namespace riddle::e2e

@@ -16,6 +16,7 @@
 #include "platform/placement.h"
 #include "platform/wayland/surface_size.h"
 #include "saved_games.h"
+#include "thread_sanitizer.h"
 
 namespace riddle::e2e {
 namespace {
@@ -24,8 +25,12 @@ using namespace std::chrono_literals;
 
 constexpr auto kShotInterval = 200ms;
 constexpr auto kWaiting = 3s;
-// The title bar libdecor's cairo plugin draws around a focused window.
+// The title bar libdecor's cairo plugin draws around a window without the keyboard (headless
+// weston has no keyboard) and around the one with it, and the width of each of its buttons, the
+// close button last at its right end.
 constexpr Pixel kLibdecorTitleBar = 0x303030;
+constexpr Pixel kLibdecorActiveTitleBar = 0x080706;
+constexpr int kLibdecorButtonWidth = 32;
 
 struct Setting {
     CompositorKind kind;
@@ -40,6 +45,8 @@ std::string kind_name(CompositorKind kind) {
             return "sway";
         case CompositorKind::KWin:
             return "kwin";
+        case CompositorKind::WestonOnX:
+            return "weston_on_x";
     }
     return "";
 }
@@ -86,6 +93,7 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
         std::vector<std::string> env = compositor_->client_env();
         env.push_back("XDG_CONFIG_HOME=" + (temp_.path() / "config").string());
         env.push_back("LSAN_OPTIONS=suppressions=" RIDDLE_LSAN_SUPPRESSIONS);
+        env.push_back("TSAN_OPTIONS=suppressions=" RIDDLE_TSAN_SUPPRESSIONS);
         game_ = std::make_unique<Child>(argv, game_dir(), environment_with(env),
                                         temp_.path() / "game.out", temp_.path() / "game.err");
     }
@@ -97,12 +105,18 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
     // for at the output's scale. sway tiles it over the whole output.
     std::optional<Image> window_of(const Image& shot, std::string& fault) const {
         if (GetParam().kind == CompositorKind::Sway) return shot;
-        if (GetParam().kind == CompositorKind::Weston)
-            return below_title_bar(shot, kLibdecorTitleBar, 2 * kScreenWidth, 2 * kScreenHeight,
+        if (GetParam().kind == CompositorKind::Weston ||
+            GetParam().kind == CompositorKind::WestonOnX)
+            return below_title_bar(shot, title_bar_colour(), 2 * kScreenWidth, 2 * kScreenHeight,
                                    fault);
         const riddle::Size device = kwin_window({shot.width, shot.height});
         if (device.width > shot.width || device.height > shot.height) return std::nullopt;
         return crop(shot, 0, 0, device.width, device.height);
+    }
+
+    Pixel title_bar_colour() const {
+        return GetParam().kind == CompositorKind::WestonOnX ? kLibdecorActiveTitleBar
+                                                            : kLibdecorTitleBar;
     }
 
     // The device size of the window KWin shows on an output of `mode` device pixels.
@@ -225,6 +239,26 @@ INSTANTIATE_TEST_SUITE_P(Compositors, KWinWindowTest,
                                          Setting{CompositorKind::KWin, "1.75"}),
                          name_of);
 
+// weston draws no title bars: libdecor draws the window's, whose close button saves the game in
+// play as the compositor's close does. weston on X takes the keys and the click through XTEST.
+using LibdecorWindowTest = WaylandWindowTest;
+
+TEST_P(LibdecorWindowTest, TheTitleBarsCloseButtonSavesTheGameInPlay) {
+    const std::string first_day = today();
+    ASSERT_NO_FATAL_FAILURE(play_scored_game());
+    const std::optional<Image> shot = compositor_->screenshot();
+    ASSERT_TRUE(shot) << "no screenshot";
+    const std::optional<TitleBar> bar = find_title_bar(*shot, title_bar_colour());
+    ASSERT_TRUE(bar) << "no title bar showed";
+    compositor_->click(bar->left + bar->width - kLibdecorButtonWidth / 2,
+                       bar->top + bar->height / 2);
+    EXPECT_EQ(game_->wait(10s), 0) << "the game did not end at the close button";
+    EXPECT_TRUE(same_saves(game_dir(), replay_dir(), first_day));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, LibdecorWindowTest,
+                         testing::Values(Setting{CompositorKind::WestonOnX, "1"}), name_of);
+
 // sway gives input: keys through a virtual keyboard, the close through its IPC.
 using SwayWindowTest = WaylandWindowTest;
 
@@ -256,9 +290,10 @@ TEST_P(SwayWindowTest, FullScreenStaysExactAndWaitingCostsNothing) {
         << "the window did not go full screen";
     ASSERT_TRUE(wait_for_image(snaps[0], "the menu in full screen"));
 
-    const auto before = game_->voluntary_switches();
+    const pid_t left_out = kSanitizerThread ? game_->started_thread(1) : 0;
+    const auto before = game_->voluntary_switches(left_out);
     std::this_thread::sleep_for(kWaiting);
-    const long long wake_ups = game_->voluntary_switches() - before;
+    const long long wake_ups = game_->voluntary_switches(left_out) - before;
     std::cout << "waiting on the menu: " << wake_ups << " wake-ups in " << kWaiting.count()
               << " s\n";
     RecordProperty("idle_wake_ups", std::to_string(wake_ups));
