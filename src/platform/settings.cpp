@@ -152,6 +152,7 @@ SettingsStore::SettingsStore(std::string_view text, std::string name, Writer wri
                              std::ostream* report)
     : name_(std::move(name)), write_(std::move(write)), report_(report) {
     std::vector<std::string> problems;
+    // cppcheck-suppress useInitializationList ; the lines read are reported once it is set
     settings_ = Settings::parse(text, problems);
     for (const std::string& problem : problems) report_in_file(ignored(problem));
 }

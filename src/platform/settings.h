@@ -116,7 +116,7 @@ class SettingsStore {
 };
 
 // The store of this run, for the game's own screens: the one given, or an empty store that reads
-// and writes nothing when none was (riddle-replay --no-settings).
+// and writes nothing when none was (the unit tests).
 void set_run_settings(SettingsStore* store);
 SettingsStore& run_settings();
 bool has_run_settings();

@@ -59,6 +59,7 @@ void draw_help(const std::vector<HelpKey>& keys) {
 
 std::vector<HelpKey> help_keys() {
     std::vector<HelpKey> keys;
+    keys.reserve(kBindableKeys.size());
     for (const BindableKey& bindable : kBindableKeys)
         keys.push_back({std::string(bindable.name), what_it_does(bindable), own_key(bindable)});
     return keys;
