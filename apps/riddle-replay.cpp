@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// riddle-replay [--colour-aid] [--settings FILE | --no-settings] SCRIPT: runs the game without a
-// window in the working directory, typing the keys of the script and printing what happens
-// ("beep", "box ...", "exit STATUS"). Snapshots show the colour-vision aid's palette with
-// --colour-aid. The settings are read from and written to FILE only; without it none are, and
-// the player's settings file never is; --no-settings plays with no settings store at all, as the
-// page does (no options screen). riddle-replay --version prints the version.
+// riddle-replay [--colour-aid] [--settings FILE] SCRIPT: runs the game without a window in the
+// working directory, typing the keys of the script and printing what happens ("beep", "box ...",
+// "exit STATUS"). Snapshots show the colour-vision aid's palette with --colour-aid. The settings
+// are read from and written to FILE only; without it none are, and the player's settings file
+// never is. riddle-replay --version prints the version.
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -29,25 +28,21 @@ int main(int argc, char** argv) {
     const std::span<char*> args(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
     bool aid = false;
     std::string settings_path;
-    bool no_settings = false;
     std::size_t next = 0;
     for (; next + 1 < args.size(); ++next) {
         const std::string_view arg = args[next];
         if (arg == "--colour-aid" && !aid) {
             aid = true;
-        } else if (arg == "--no-settings" && !no_settings && settings_path.empty()) {
-            no_settings = true;
-        } else if (arg == "--settings" && !no_settings && settings_path.empty() &&
-                   next + 2 < args.size() && *args[next + 1] != '\0') {
+        } else if (arg == "--settings" && settings_path.empty() && next + 2 < args.size() &&
+                   *args[next + 1] != '\0') {
             settings_path = args[++next];
         } else {
             break;
         }
     }
     if (next + 1 != args.size()) {
-        std::cerr
-            << "usage: riddle-replay [--colour-aid] [--settings FILE | --no-settings] SCRIPT | "
-               "riddle-replay --version\n";
+        std::cerr << "usage: riddle-replay [--colour-aid] [--settings FILE] SCRIPT | riddle-replay "
+                     "--version\n";
         return 2;
     }
     const char* path = args[next];
@@ -60,8 +55,7 @@ int main(int argc, char** argv) {
     riddle::ChoiceOverrides choices;
     if (aid) choices.colour_aid = true;
     riddle::apply_choices(settings, choices);
-    // With --no-settings the run has no settings store, as the page has none: no options screen.
-    if (!no_settings) riddle::set_run_settings(&settings);
+    riddle::set_run_settings(&settings);
     riddle::HeadlessPlatform backend(&std::cout);
     riddle::set_platform(&backend);
     backend.set_solve_source([]() -> std::optional<std::string> {

@@ -20,7 +20,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_naming() {
 int main() {
     static riddle::WebPlatform backend;
     riddle::set_platform(&backend);
-    backend.load_choices();
+    backend.load_settings();
     const int status = riddle::run_to_exit_status([] {
         backend.open_storage();
         riddle::run_game();

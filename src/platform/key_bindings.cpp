@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/key_bindings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/key_names.h"
@@ -68,6 +69,24 @@ void set_key_bindings(std::vector<KeyBinding> bindings) {
 
 const std::vector<KeyBinding>& key_bindings() {
     return bindings_in_force;
+}
+
+std::string what_it_does(const BindableKey& bindable) {
+    std::string text(bindable.setting.substr(bindable.setting.find('_') + 1));
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return text;
+}
+
+bool is_own_key(KeyStroke k) {
+    return std::any_of(bindings_in_force.begin(), bindings_in_force.end(),
+                       [k](const KeyBinding& binding) { return same(k, binding.from); });
+}
+
+std::string own_key(const BindableKey& bindable) {
+    const KeyStroke game_key = *parse_key_name(bindable.name);
+    for (const KeyBinding& binding : bindings_in_force)
+        if (same(binding.to, game_key)) return binding.name;
+    return {};
 }
 
 bool is_help_key(KeyStroke k) {

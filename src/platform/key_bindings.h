@@ -54,11 +54,18 @@ std::vector<KeyBinding> read_key_bindings(
     const std::function<std::optional<std::string>(std::string_view)>& setting,
     std::vector<std::string>& problems);
 
+// What the game's key does, from its settings key: "key_turn_right" reads "turn right".
+std::string what_it_does(const BindableKey& bindable);
+
 // The bindings in force: set before the game starts, read by the game.
 void set_key_bindings(std::vector<KeyBinding> bindings);
 const std::vector<KeyBinding>& key_bindings();
 // The game's key that `k` stands for, or `k` itself.
 KeyStroke bound_key(KeyStroke k);
+// Whether `k` is a key of one's own in force.
+bool is_own_key(KeyStroke k);
+// The name of the key of one's own in force for the game's key of `bindable`, or "".
+std::string own_key(const BindableKey& bindable);
 
 // F1 without Shift, Ctrl or Alt: the help screen, on every screen.
 bool is_help_key(KeyStroke k);

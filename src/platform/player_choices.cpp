@@ -11,6 +11,7 @@
 
 #include "platform/frame.h"
 #include "platform/key_bindings.h"
+#include "platform/key_names.h"
 
 namespace riddle {
 
@@ -94,14 +95,19 @@ void report_unknown_keys(SettingsStore& store) {
     }
 }
 
+// The bindings the settings in `store` give.
+std::vector<KeyBinding> stored_bindings(const SettingsStore& store,
+                                        std::vector<std::string>& problems) {
+    return read_key_bindings([&store](std::string_view key) { return store.get(key); }, problems);
+}
+
 }  // namespace
 
 void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides) {
     set_colour_aid(overrides.colour_aid.value_or(store.flag(kColourAidKey, false)));
     set_muted(overrides.mute.value_or(store.flag(kMuteKey, false)));
     std::vector<std::string> problems;
-    set_key_bindings(
-        read_key_bindings([&store](std::string_view key) { return store.get(key); }, problems));
+    set_key_bindings(stored_bindings(store, problems));
     for (const std::string& problem : problems) store.report_in_file(problem);
     report_unknown_keys(store);
 }
@@ -127,6 +133,22 @@ std::optional<std::string> give_own_key(SettingsStore& store, std::string_view s
     set_key_bindings(std::move(bindings));
     if (!store.set(setting, name))
         return line + "given for this run; the settings file cannot be written";
+    return std::nullopt;
+}
+
+std::optional<std::string> give_own_keystroke(SettingsStore& store, std::string_view setting,
+                                              KeyStroke k) {
+    const std::optional<std::string> name = key_stroke_name(k);
+    if (!name) return std::string(setting) + ": that key has no name; it is ignored";
+    return give_own_key(store, setting, *name);
+}
+
+std::optional<std::string> clear_own_key(SettingsStore& store, std::string_view setting) {
+    const bool written = store.remove(setting);
+    std::vector<std::string> problems;
+    set_key_bindings(stored_bindings(store, problems));
+    if (!written)
+        return std::string(setting) + ": cleared for this run; the settings file cannot be written";
     return std::nullopt;
 }
 

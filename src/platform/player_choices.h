@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_queue.h"
 #include "platform/keymap.h"
 #include "platform/settings.h"
 
@@ -39,5 +40,12 @@ void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides);
 // nothing changes.
 std::optional<std::string> give_own_key(SettingsStore& store, std::string_view setting,
                                         const std::string& name);
+// The same for the key that appends `k`, named as the settings name it; a key with no name is
+// refused too.
+std::optional<std::string> give_own_keystroke(SettingsStore& store, std::string_view setting,
+                                              KeyStroke k);
+// Takes the own key of settings key `setting` away: its lines removed from `store`, and the key
+// it was acts as itself again at once. The line to show when the settings cannot be written.
+std::optional<std::string> clear_own_key(SettingsStore& store, std::string_view setting);
 
 }  // namespace riddle

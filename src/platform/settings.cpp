@@ -36,6 +36,11 @@ std::string shown(const std::filesystem::path& path) {
     return {name.begin(), name.end()};
 }
 
+// A line of the text that is not `key = value`, as reported.
+std::string ignored(const std::string& problem) {
+    return problem + "; it is ignored";
+}
+
 }  // namespace
 
 Settings Settings::parse(std::string_view text, std::vector<std::string>& problems) {
@@ -88,6 +93,10 @@ bool Settings::set(std::string_view key, std::string_view value) {
     return true;
 }
 
+void Settings::remove(std::string_view key) {
+    std::erase_if(lines_, [key](const Line& line) { return line.key == key; });
+}
+
 bool Settings::flag(std::string_view key, bool fallback, std::string* problem) const {
     const std::optional<std::string> value = get(key);
     if (!value) return fallback;
@@ -127,17 +136,30 @@ Settings load_settings(const std::filesystem::path& path, std::vector<std::strin
     }
     std::vector<std::string> lines;
     Settings settings = Settings::parse(text.str(), lines);
-    for (const std::string& line : lines)
-        problems.push_back(shown(path) + ": " + line + "; it is ignored");
+    for (const std::string& line : lines) problems.push_back(shown(path) + ": " + ignored(line));
     return settings;
 }
 
 SettingsStore::SettingsStore(std::filesystem::path path, std::ostream* report)
-    : path_(std::move(path)), report_(report) {
+    : path_(std::move(path)), name_(shown(path_)), report_(report) {
     if (path_.empty()) return;
     std::vector<std::string> problems;
     settings_ = load_settings(path_, problems);
     for (const std::string& problem : problems) this->report(problem);
+}
+
+SettingsStore::SettingsStore(std::string_view text, std::string name, Writer write,
+                             std::ostream* report)
+    : name_(std::move(name)), write_(std::move(write)), report_(report) {
+    std::vector<std::string> problems;
+    // cppcheck-suppress useInitializationList ; the lines read are reported once it is set
+    settings_ = Settings::parse(text, problems);
+    for (const std::string& problem : problems) report_in_file(ignored(problem));
+}
+
+Settings SettingsStore::settings() const {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return settings_;
 }
 
 std::vector<std::string> SettingsStore::keys() const {
@@ -162,7 +184,12 @@ bool SettingsStore::flag(std::string_view key, bool fallback) {
 }
 
 void SettingsStore::report_in_file(const std::string& what) {
-    report(shown(path_) + ": " + what);
+    report(name_ + ": " + what);
+}
+
+bool SettingsStore::write(std::string& error) const {
+    if (write_) return write_(settings_.text(), error);
+    return path_.empty() || save_settings(path_, settings_, error);
 }
 
 bool SettingsStore::set(std::string_view key, std::string_view value) {
@@ -170,7 +197,18 @@ bool SettingsStore::set(std::string_view key, std::string_view value) {
     {
         const std::lock_guard<std::mutex> hold(mutex_);
         if (!settings_.set(key, value)) return false;
-        if (path_.empty() || save_settings(path_, settings_, error)) return true;
+        if (write(error)) return true;
+    }
+    report(error);
+    return false;
+}
+
+bool SettingsStore::remove(std::string_view key) {
+    std::string error;
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        settings_.remove(key);
+        if (write(error)) return true;
     }
     report(error);
     return false;
@@ -183,7 +221,7 @@ void SettingsStore::report(const std::string& line) {
         reported_.push_back(line);
     }
     if (report_) *report_ << "twisting-riddle: " << line << '\n' << std::flush;
-    const std::string file = shown(path_) + ": ";
+    const std::string file = name_ + ": ";
     const bool in_file = line.compare(0, file.size(), file) == 0;
     const std::lock_guard<std::mutex> hold(notices_mutex);
     notices.push_back(in_file ? "settings: " + line.substr(file.size()) : line);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,8 @@ class Settings {
     // or value that would not read back the same (empty, a line break, `=` in the key, blanks
     // at either end) is refused: false.
     bool set(std::string_view key, std::string_view value);
+    // Removes every line of `key`, so that no earlier line of it takes over.
+    void remove(std::string_view key);
 
     // An on/off setting: `on` or `off`; `fallback` when the key is not set. A value that is
     // neither gives `fallback` and, when `problem` is given, a line there.
@@ -73,7 +76,14 @@ bool save_settings(const std::filesystem::path& path, const Settings& settings, 
 // the game's screens both change the settings.
 class SettingsStore {
   public:
+    // Keeps the whole text somewhere of its own (the page: the browser's storage); false with the
+    // reason in `error` when it could not.
+    using Writer = std::function<bool(const std::string& text, std::string& error)>;
+
     SettingsStore(std::filesystem::path path, std::ostream* report);
+    // Settings read from `text`, kept by `write` at each change; `name` stands for the file's
+    // path in the reports.
+    SettingsStore(std::string_view text, std::string name, Writer write, std::ostream* report);
 
     bool flag(std::string_view key, bool fallback);
     // The keys the settings set.
@@ -84,12 +94,21 @@ class SettingsStore {
     // Sets `key` and writes the file; false when the value is refused or the write failed.
     bool set(std::string_view key, std::string_view value);
     bool set_flag(std::string_view key, bool on) { return set(key, on ? "on" : "off"); }
+    // Removes the lines of `key` and writes the file; false when the write failed.
+    bool remove(std::string_view key);
+    // The settings as they stand.
+    Settings settings() const;
 
     // Says `line` on the report (prefixed "twisting-riddle: "), once.
     void report(const std::string& line);
 
   private:
+    // Writes the settings as they stand (the mutex held); false with the reason in `error`.
+    bool write(std::string& error) const;
+
     std::filesystem::path path_;
+    std::string name_;  // the file's path as the reports show it
+    Writer write_;
     std::ostream* report_;
     mutable std::mutex mutex_;
     Settings settings_;
@@ -97,7 +116,7 @@ class SettingsStore {
 };
 
 // The store of this run, for the game's own screens: the one given, or an empty store that reads
-// and writes nothing when none was (the page keeps its settings in its own panels).
+// and writes nothing when none was (the unit tests).
 void set_run_settings(SettingsStore* store);
 SettingsStore& run_settings();
 bool has_run_settings();

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/help_screen.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "platform/key_bindings.h"
-#include "platform/key_names.h"
 #include "screen/screen.h"
 #include "ui/menu_frame.h"
 #include "ui/options_screen.h"
@@ -31,19 +29,8 @@ constexpr std::array<std::string_view, 5> kMoreLines = {
     "Alt+Enter:     full screen or a window, on every screen",
     "Mouse, touch:  tap a cell: the star goes there; drag along a row or a",
     "               column: it turns; the wheel: the next or previous face",
-    "Own keys:      the settings file (key_turn_left = j); the page: Set keys",
+    "Own keys:      the options (O): Enter gives one, Delete clears it",
 };
-
-// "key_turn_right" reads "turn right".
-std::string what_it_does(std::string_view setting) {
-    std::string text(setting.substr(setting.find('_') + 1));
-    std::replace(text.begin(), text.end(), '_', ' ');
-    return text;
-}
-
-bool same(KeyStroke a, KeyStroke b) {
-    return a.character == b.character && a.scan == b.scan;
-}
 
 void draw_help(const std::vector<HelpKey>& keys) {
     draw_over_frame();
@@ -72,13 +59,9 @@ void draw_help(const std::vector<HelpKey>& keys) {
 
 std::vector<HelpKey> help_keys() {
     std::vector<HelpKey> keys;
-    for (const BindableKey& bindable : kBindableKeys) {
-        HelpKey entry{std::string(bindable.name), what_it_does(bindable.setting), {}};
-        const auto game_key = parse_key_name(bindable.name);
-        for (const KeyBinding& binding : key_bindings())
-            if (game_key && same(binding.to, *game_key)) entry.own = binding.name;
-        keys.push_back(entry);
-    }
+    keys.reserve(kBindableKeys.size());
+    for (const BindableKey& bindable : kBindableKeys)
+        keys.push_back({std::string(bindable.name), what_it_does(bindable), own_key(bindable)});
     return keys;
 }
 

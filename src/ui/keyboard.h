@@ -18,6 +18,7 @@ inline const std::string kKeyRight{'\0', 77};
 inline const std::string kKeyEnter{"\r"};
 inline const std::string kKeyEsc{"\x1b"};
 inline const std::string kKeyBackspace{"\b"};
+inline const std::string kKeyDelete{'\0', 83};
 inline const std::string kKeyCtrlY{"\x19"};
 inline const std::string kKeyCtrlZ{"\x1a"};
 

@@ -9,7 +9,6 @@
 
 #include "platform/frame.h"
 #include "platform/key_bindings.h"
-#include "platform/key_names.h"
 #include "platform/player_choices.h"
 #include "platform/settings.h"
 #include "screen/screen.h"
@@ -37,7 +36,8 @@ constexpr int kOwnColumn = 32;
 constexpr std::size_t kOwnWidth = 20;
 constexpr int kMessageRow = 22;
 constexpr std::size_t kMessageWidth = 75;
-constexpr std::string_view kKeysLine = "Up, Down: choose  Enter: change  Esc: back";
+constexpr std::string_view kKeysLine =
+    "Up, Down: choose  Enter: change  Delete: clear own key  Esc: back";
 
 // The lines that can be chosen: the aid, the sound, then the game's keys.
 constexpr std::size_t kAidLine = 0;
@@ -86,12 +86,16 @@ KeyStroke stroke_of(const std::string& code) {
 
 // Asks for the key to give to the game's key of `bindable`; the line to show after.
 std::string give_key(const BindableKey& bindable) {
-    const std::string code = await_typed_key();
-    const std::optional<std::string> name = key_stroke_name(stroke_of(code));
-    if (!name) return std::string(bindable.setting) + ": that key has no name; it is ignored";
     const std::optional<std::string> refused =
-        give_own_key(run_settings(), bindable.setting, *name);
-    return refused ? *refused : std::string(bindable.setting) + " = " + *name;
+        give_own_keystroke(run_settings(), bindable.setting, stroke_of(await_typed_key()));
+    if (refused) return *refused;
+    return std::string(bindable.setting) + " = " + run_settings().get(bindable.setting).value();
+}
+
+// Takes the own key of `bindable` away; the line to show after.
+std::string clear_key(const BindableKey& bindable) {
+    const std::optional<std::string> failed = clear_own_key(run_settings(), bindable.setting);
+    return failed ? *failed : std::string(bindable.setting) + ": no own key";
 }
 
 }  // namespace
@@ -125,6 +129,8 @@ void show_options() {
                                          " (" + help_keys()[key].does + ").");
                 message = give_key(bindable);
             }
+        } else if (code == kKeyDelete && chosen >= kFirstKeyLine) {
+            message = clear_key(kBindableKeys[chosen - kFirstKeyLine]);
         }
     }
 }

@@ -81,6 +81,17 @@ TEST(PlayerChoices, AnOwnKeyIsGivenOrRefusedWithTheFilesLine) {
     EXPECT_EQ(give_own_key(store, "key_turn_left", "k"), std::nullopt);
     EXPECT_EQ(bound_key(*parse_key_name("j")).character, 'j');
     EXPECT_EQ(bound_key(*parse_key_name("k")).character, '4');
+    // A typed key is given by its name; a key with none is refused.
+    EXPECT_EQ(give_own_keystroke(store, "key_turn_right", *parse_key_name("shift+Tab")),
+              std::nullopt);
+    EXPECT_EQ(store.get("key_turn_right"), "shift+Tab");
+    EXPECT_EQ(give_own_keystroke(store, "key_up", {0, 0}),
+              "key_up: that key has no name; it is ignored");
+    // Cleared, the key acts as itself again and the setting is gone.
+    EXPECT_EQ(clear_own_key(store, "key_turn_left"), std::nullopt);
+    EXPECT_EQ(store.get("key_turn_left"), std::nullopt);
+    EXPECT_EQ(bound_key(*parse_key_name("k")).character, 'k');
+    EXPECT_EQ(bound_key(*parse_key_name("x")).scan, 80);
     set_key_bindings({});
 }
 

@@ -49,6 +49,13 @@ TEST(SettingsText, KeepsWhatItDoesNotKnowAndReportsBadLines) {
               " = value without key\nmute = off\ncolour_aid = on\nvolume = 3\n");
     std::vector<std::string> again;
     EXPECT_EQ(Settings::parse(settings.text(), again).get("volume"), "3");
+
+    // Removing a key takes every line of it, so that no earlier one holds again.
+    settings.remove("colour_aid");
+    EXPECT_EQ(settings.get("colour_aid"), std::nullopt);
+    EXPECT_EQ(settings.text(),
+              "# mine\n\nbind.8=w  \nthis line has no equals sign\n"
+              " = value without key\nmute = off\nvolume = 3\n");
 }
 
 TEST(SettingsText, RefusesWhatWouldNotReadBack) {

@@ -102,6 +102,13 @@ export function replay(scriptText, name, options = []) {
   return {dir, log: run.stdout};
 }
 
+// A settings file holding `text`, for riddle-replay --settings.
+export function settingsFile(text) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'web-settings-')), 'settings');
+  fs.writeFileSync(file, text);
+  return file;
+}
+
 // A copy of the page's build with its index.html changed by `edit` (text to text) and its
 // service worker made again for the changed files by the build's own script.
 export function pageCopy(edit) {

@@ -2,10 +2,10 @@
 // Browser tests of the screens over the game and the keys they keep: F1 shows the game's help
 // (not the browser's) and any key brings back the picture exactly; P pauses a scored game until
 // a key, its timed keep made meanwhile; the Keys panel refuses F1, F2 and F3, and a stored
-// binding of one of them is ignored. Chromium only.
+// binding of one of them is ignored as on the desktop. Chromium only.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {canvasRgba, openPage, replay, runScript, status} from './harness.mjs';
+import {canvasRgba, openPage, replay, runScript, settingsFile, status} from './harness.mjs';
 import {assertTheTwoFilesStored} from './cases.mjs';
 
 // A scored game at n = 3 with a turn.
@@ -22,8 +22,8 @@ export function helpTests() {
       kScored,
       'key F1\nwait\nsnap play_help.png\nkey z\nwait\n',
     ];
-    // The page has no options screen, so its help names no O: riddle-replay likewise.
-    const desktop = replay(parts.join(''), 'help', ['--no-settings']);
+    // The page has the options screen, so its help names O, as riddle-replay's does.
+    const desktop = replay(parts.join(''), 'help');
     const session = await openPage();
     const {page} = session;
     await page.evaluate(() => {
@@ -71,8 +71,9 @@ export function helpTests() {
     await session.close();
   });
 
-  // The Keys panel refuses each of F1, F2 and F3 with the line; a stored key_esc = F2 is ignored:
-  // F2 still switches the aid, and Esc's one more key is none.
+  // The Keys panel refuses each of F1, F2 and F3 with the desktop's line; a stored key_esc = F2
+  // is ignored as riddle-replay ignores it: F2 still switches the aid, and Esc's one more key is
+  // none.
   test('the Keys panel refuses F1, F2 and F3; a stored F2 for Esc is ignored', async () => {
     const session = await openPage();
     const {page} = session;
@@ -87,15 +88,17 @@ export function helpTests() {
       lines.push(await page.textContent('#own-keys [role="status"]'));
     }
     await page.click('#own-keys button:text-is("Close")');
-    const kept = 'F1, F2 and F3 are kept for help, the aid and the sound.';
+    const kept = 'F1, F2 and F3 are kept for help, the aid and the sound; it is ignored';
     assert.deepEqual(
       lines,
-      ['F1', 'F2', 'F3'].map(k => `${k}: ${kept}`),
+      ['F1', 'F2', 'F3'].map(k => `key_turn_left = ${k}: ${kept}`),
       'the lines of refusal',
     );
     // F2 on the menu: riddle-replay's menu in the aid's colours, not Esc's farewell.
     const desktop = replay('key Enter\nwait\nkey Esc\nwait\nsnap menu_aid.png\n', 'kept-keys', [
       '--colour-aid',
+      '--settings',
+      settingsFile('key_esc = F2\n'),
     ]);
     // The page switches the aid itself: no key reaches the game, the frame is drawn again.
     const frames = await page.evaluate(() => window.riddleStatus.frames);

@@ -19,6 +19,7 @@ import {keepTests} from './keep.mjs';
 import {offlineTests} from './offline.mjs';
 import {pictureTests} from './picture.mjs';
 import {storageTests} from './storage.mjs';
+import {settingsTests} from './settings.mjs';
 import {browserSuite} from './suite.mjs';
 import {touchTests} from './touch.mjs';
 
@@ -36,6 +37,7 @@ if (!named.length) {
     pictureTests();
     keepTests();
     helpTests();
+    settingsTests();
     durableTests();
     touchTests();
     offlineTests();

@@ -5,7 +5,7 @@
 // service worker controls it, the on-screen keys by touch.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {replay, scriptOf, status, until} from './harness.mjs';
+import {replay, scriptOf, settingsFile, status, until} from './harness.mjs';
 import {hide, savedBytes} from './cases.mjs';
 import {installPad, padInput} from './pad.mjs';
 import {desktopBytes, keys, once, poll, taps} from './suite_helpers.mjs';
@@ -149,11 +149,15 @@ export function playCases({name, session, run, serverDown}) {
   });
 
   // Keys of one's own: a key given in the page's Keys panel turns the layer as the game's key
-  // does; a game's own key cannot be given and keeps its meaning.
+  // does; a game's own key cannot be given (the stored key_up = 8 is told at the start, as
+  // riddle-replay tells it) and keeps its meaning.
   test(`${name}: a key of one's own from the Keys panel; the game's own key keeps its meaning`, async () => {
     const start = 'key Enter\nwait\nkey Right Enter\nwait\nsnap solved.png\n';
     const rest = key => `key ${key}\nwait\nsnap turned.png\nkey 8\nwait\nsnap up.png\n`;
-    const desktop = replay(start + rest('4'), 'own-keys');
+    const desktop = replay(start + rest('4'), 'own-keys', [
+      '--settings',
+      settingsFile('key_up = 8\n'),
+    ]);
     const s = await session();
     await s.page.evaluate(() => localStorage.setItem('twisting-riddle settings', 'key_up = 8\n'));
     await s.page.reload();

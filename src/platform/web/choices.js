@@ -1,51 +1,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The player's choices on the page: the bar's buttons "Colour-vision aid" and "Sound", and the
-// keys F2 and F3, switch the colour-vision aid and the mute. They are kept with the page's
-// settings (settings_text.js) under the desktop's keys and set again at each visit.
+// keys F2 and F3, switch the colour-vision aid and the mute in the game's settings
+// (web_choices.cpp), which the page keeps. The buttons show what the settings give, after the
+// options screen's changes too.
 import {game, wakeGame} from './runtime.js';
-import {storedText, storeText, valueOf, withValue} from './settings_text.js';
 
 const buttons = {
   colour_aid: document.getElementById('colour-aid'),
   mute: document.getElementById('sound'),
 };
-
-// An on/off value. Anything else is reported once and ignored.
-function flag(text, key) {
-  const value = valueOf(text, key);
-  if (value === null || value === 'off') return false;
-  if (value === 'on') return true;
-  console.warn(`twisting-riddle: ${key} = ${value} is neither on nor off; off is used`);
-  return false;
-}
-
-const text = storedText();
-const choices = {colour_aid: flag(text, 'colour_aid'), mute: flag(text, 'mute')};
+// The game's number of each choice (web_toggle_choice's).
+const kWhich = {colour_aid: 0, mute: 1};
 let gameReady = false;
 
-function show() {
-  buttons.colour_aid.setAttribute('aria-pressed', String(choices.colour_aid));
-  buttons.mute.setAttribute('aria-pressed', String(!choices.mute));
-}
-function apply() {
-  if (gameReady) game._web_set_choices(choices.colour_aid ? 1 : 0, choices.mute ? 1 : 0);
-}
-
-// The game asks for the choices before its first frame.
-export function applyChoices() {
+// Shows each choice as the game has it; the game has read its settings.
+export function showChoices() {
   gameReady = true;
-  apply();
+  buttons.colour_aid.setAttribute('aria-pressed', String(game._web_choice_on(0) === 1));
+  buttons.mute.setAttribute('aria-pressed', String(game._web_choice_on(1) === 0));
 }
 
-// Switches one choice ('colour_aid' or 'mute'), keeps it and shows it at once.
+// Switches one choice ('colour_aid' or 'mute'); the game keeps it, and the buttons show it once
+// kept.
 export function toggleChoice(key) {
-  choices[key] = !choices[key];
-  storeText(withValue(storedText(), key, choices[key] ? 'on' : 'off'));
-  show();
-  apply();
+  if (!gameReady) return;
+  game._web_toggle_choice(kWhich[key]);
   wakeGame(); // a game waiting for a key shows its frame in the new colours
 }
 
 for (const key of Object.keys(buttons))
   buttons[key].addEventListener('click', () => toggleChoice(key));
-show();

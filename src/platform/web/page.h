@@ -49,6 +49,12 @@ void page_files_free(int free);
 void page_show_title(const char* before, double played_ms, const char* after);
 // Tells the page the game has ended with `status`; the page offers to start again.
 void page_game_ended(int status);
-// The page sets the player's remembered choices (web_set_choices) before the first frame.
-void page_apply_choices();
+// Copies the page's settings text (the browser's storage) into `buffer` of `size` bytes, ended by
+// a zero byte, when it fits; returns the bytes it takes with that zero byte.
+int page_settings_text(char* buffer, int size);
+// Keeps `text` as the page's settings text; 0 when the browser refused to. The page's panels then
+// show the settings again.
+int page_store_settings(const char* text);
+// The page's panels show the settings as they stand.
+void page_show_settings();
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page around the game: the canvas, the keys, the tone, the saved games in the browser's
 // storage, and the end. `riddle` is what the backend's page routines (page_library.js) call.
-import {applyChoices, toggleChoice} from './choices.js';
+import {showChoices, toggleChoice} from './choices.js';
 import {layout} from './layout.js';
-import {boundKey, keysTaken} from './own_keys.js';
-import {game, wakeGame} from './runtime.js';
+import {keysTaken, showOwnKeys} from './own_keys.js';
+import {game, handKey, wakeGame} from './runtime.js';
+import {storedText, storeText} from './settings_text.js';
 import {storage} from './storage.js';
 
 const kWidth = 640,
@@ -78,13 +79,13 @@ const kQueued = 1,
   kDropped = 2,
   kFullScreenToggle = 4,
   kColourAidToggle = 8,
-  kMuteToggle = 16;
+  kMuteToggle = 16,
+  kOwnKey = 32;
 // One key press, from the keyboard or the page's own keys, through the key map into the queue;
 // returns what web_key_down reports. `time` is when it happened (performance.now's clock).
 function press(key, code, shift, ctrl, alt, time) {
   allowAudio();
-  game.stringToUTF8(key, game._web_key_text(), 32);
-  game.stringToUTF8(code, game._web_code_text(), 32);
+  handKey(key, code);
   const result = game._web_key_down(shift, ctrl, alt);
   if (result & (kQueued | kDropped)) {
     ++status.keys;
@@ -110,13 +111,6 @@ addEventListener(
   'keydown',
   event => {
     if (!riddle.running || event.isComposing || event.metaKey || keysTaken()) return;
-    // A key given to one of the game's keys (own_keys.js) presses that key.
-    const bound = boundKey(event);
-    if (bound) {
-      event.preventDefault();
-      press(bound[0], bound[1], false, false, false, event.timeStamp);
-      return;
-    }
     const result = press(
       event.key,
       event.code,
@@ -133,6 +127,11 @@ addEventListener(
     if (result & (kColourAidToggle | kMuteToggle)) {
       event.preventDefault();
       toggleChoice(result & kColourAidToggle ? 'colour_aid' : 'mute');
+      return;
+    }
+    // A key of one's own is the game's, whatever the browser does with it.
+    if (result & kOwnKey) {
+      event.preventDefault();
       return;
     }
     // The browser keeps its own shortcuts (Ctrl/Alt combinations, function keys) but F1, the
@@ -277,8 +276,18 @@ export const riddle = {
   // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
   press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
   pointer: (kind, x, y, reach, time = performance.now()) => pointer(kind, x, y, reach, time),
-  // The game asks for the player's choices before its first frame (choices.js).
-  applyChoices,
+  // The page's settings text, which the game reads before its first frame and keeps here at each
+  // change; the bar's buttons and the Keys panel then show the settings again.
+  settingsText: storedText,
+  storeSettings(text) {
+    const kept = storeText(text);
+    queueMicrotask(riddle.showSettings);
+    return kept;
+  },
+  showSettings() {
+    showChoices();
+    showOwnKeys();
+  },
   keepOffered: false,
   keepRequested: false,
   // Whether the page has been hidden since the game last asked (page_take_hidden).

@@ -75,7 +75,18 @@ mergeInto(LibraryManager.library, {
   page_game_ended: function (status) {
     Module.riddle.gameEnded(status);
   },
-  page_apply_choices: function () {
-    Module.riddle.applyChoices();
+  page_settings_text: function (buffer, size) {
+    const bytes = new TextEncoder().encode(Module.riddle.settingsText());
+    if (bytes.length < size) {
+      HEAPU8.set(bytes, buffer);
+      HEAPU8[buffer + bytes.length] = 0;
+    }
+    return bytes.length + 1;
+  },
+  page_store_settings: function (text) {
+    return Module.riddle.storeSettings(UTF8ToString(text)) ? 1 : 0;
+  },
+  page_show_settings: function () {
+    Module.riddle.showSettings();
   },
 });

@@ -11,3 +11,10 @@ export function wakeGame() {
   game.riddle.wake = null;
   if (wake) wake();
 }
+
+// Hands a keydown's `key` and `code` to the game, for the call that reads them (web_key_down,
+// web_give_pressed_key).
+export function handKey(key, code) {
+  game.stringToUTF8(key, game._web_key_text(), 32);
+  game.stringToUTF8(code, game._web_code_text(), 32);
+}

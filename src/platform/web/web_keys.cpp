@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page's keydown handler and its on-screen keys hand each press here: it becomes a key
-// event, queued through the same key map as on the desktop. Presses, releases and wheel steps on
-// the picture come here too, for the game to read as gestures.
+// event, queued through the same key map as on the desktop (a key of one's own reads as its
+// game's key when the game takes it). Presses, releases and wheel steps on the picture come here
+// too, for the game to read as gestures. The Keys panel hands here the key to give.
 #include <emscripten.h>
 
 #include <array>
+#include <cstddef>
+#include <string>
 
+#include "platform/key_bindings.h"
 #include "platform/keymap.h"
 #include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
+#include "platform/settings.h"
 #include "platform/web/dom_keys.h"
 
 namespace {
@@ -24,8 +29,17 @@ enum : int {
     kDropped = 2,
     kFullScreenToggle = 4,
     kColourAidToggle = 8,
-    kMuteToggle = 16
+    kMuteToggle = 16,
+    kOwnKey = 32
 };
+
+// The key event of the press in key_text and code_text, or none.
+std::optional<riddle::KeyEvent> pressed(int shift, int ctrl, int alt) {
+    key_text.back() = '\0';
+    code_text.back() = '\0';
+    const riddle::Modifiers mods{shift != 0, ctrl != 0, alt != 0};
+    return riddle::dom_key_event(key_text.data(), code_text.data(), mods);
+}
 
 }  // namespace
 
@@ -41,12 +55,10 @@ EMSCRIPTEN_KEEPALIVE char* web_code_text() {
 
 // Queues the keystroke of the press; returns kQueued, kDropped (the queue was full),
 // kFullScreenToggle, kColourAidToggle (F2), kMuteToggle (F3) or 0 (a key the game does not
-// know). The page carries out the toggles, as its buttons do.
+// know), with kOwnKey added for a key of one's own (the browser must not take it). The page
+// carries out the toggles, as its buttons do.
 EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
-    key_text.back() = '\0';
-    code_text.back() = '\0';
-    const riddle::Modifiers mods{shift != 0, ctrl != 0, alt != 0};
-    const auto event = riddle::dom_key_event(key_text.data(), code_text.data(), mods);
+    const auto event = pressed(shift, ctrl, alt);
     if (!event) return 0;
     if (riddle::is_full_screen_toggle(*event)) return kFullScreenToggle;
     switch (riddle::choice_toggle(*event)) {
@@ -57,15 +69,34 @@ EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
         case riddle::Toggle::Nothing:
             break;
     }
+    const auto stroke = riddle::bios_code(*event);
+    const int own = stroke && riddle::is_own_key(*stroke) ? kOwnKey : 0;
     switch (riddle::queue_key(*event)) {
         case riddle::Queued::Yes:
-            return kQueued;
+            return kQueued | own;
         case riddle::Queued::Dropped:
-            return kDropped;
+            return kDropped | own;
         case riddle::Queued::NoCode:
             break;
     }
     return 0;
+}
+
+// Gives the press in key_text and code_text to the game's key of settings key number `index`
+// (the Keys panel's order, web_bindable_setting's), as the options screen gives a typed key;
+// returns the line of refusal, or "" when it was given.
+EMSCRIPTEN_KEEPALIVE const char* web_give_pressed_key(int index, int shift, int ctrl, int alt) {
+    static std::string line;
+    line.clear();
+    if (index < 0 || static_cast<std::size_t>(index) >= riddle::kBindableKeys.size())
+        return line.c_str();
+    const std::string_view setting = riddle::kBindableKeys[static_cast<std::size_t>(index)].setting;
+    const auto event = pressed(shift, ctrl, alt);
+    const auto stroke = event ? riddle::bios_code(*event) : std::nullopt;
+    const auto refused = riddle::give_own_keystroke(riddle::run_settings(), setting,
+                                                    stroke.value_or(riddle::KeyStroke{0, 0}));
+    line = refused.value_or("");
+    return line.c_str();
 }
 
 // Queues a pointer event of kind `kind` (PointerKind's order: down, up, cancel, wheel up, wheel

@@ -130,10 +130,6 @@ void WebPlatform::files_flushed() {
     report_failure(kDeviceIoError, "saving (storing the games in the browser)");
 }
 
-void WebPlatform::load_choices() {
-    page_apply_choices();
-}
-
 void WebPlatform::open_storage() {
     storage_ok_ = page_open_storage(kSavesDirectory) != 0;
     if (::chdir(kSavesDirectory) != 0) storage_ok_ = false;

@@ -46,8 +46,10 @@ class WebPlatform final : public Platform {
     // game being kept does not wait: the page may be gone before the store would report.
     void files_flushed() override;
 
-    // Takes the player's choices (the colour-vision aid, the mute) that the page remembers.
-    void load_choices();
+    // Reads the page's settings text (the browser's storage) into the run's settings store, as
+    // the desktop reads its file: the colour-vision aid, the mute and the keys of one's own, its
+    // mistakes told once. Each change is kept in the browser's storage.
+    void load_settings();
 
     // Makes the directory of the saved games, backed by the browser's storage (IndexedDB),
     // loads what it holds and makes it the working directory. A browser that refuses storage
