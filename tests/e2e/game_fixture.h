@@ -38,6 +38,12 @@ class GameTest : public testing::Test {
     std::filesystem::path game_dir() const { return temp_.path() / "game"; }
     // The game's standard error, which must stay empty unless `stderr_expected_` is set.
     std::filesystem::path game_stderr() const { return temp_.path() / "game.err"; }
+    // The settings file the game reads: under config_dir(); under Wine, in %APPDATA% of the
+    // prefix that every test's program shares (made first when it is not there yet), removed
+    // again at the test's end once written_settings() has been called.
+    std::filesystem::path settings_file();
+    // Writes `text` to the settings file; its path.
+    std::filesystem::path written_settings(const std::string& text);
 
     // Starts the game in game_dir() with `args` and waits until its title screen shows, then
     // gives the window the keyboard focus. `env` entries ("NAME=value") override the environment.
@@ -86,6 +92,8 @@ class GameTest : public testing::Test {
   private:
     // Waits until no window bears the game's title any more.
     bool no_game_window();
+
+    std::optional<std::filesystem::path> written_settings_;
 };
 
 // The key names of the scored game the save tests play: a new game at n = 3, difficulty 1,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The player's choices on the page: the bar's buttons "Colour-vision aid" and "Sound", and the
 // keys F2 and F3, switch the colour-vision aid and the mute. They are kept with the page's
-// settings (settings_text.js) under the desktop's keys and set again at each visit.
+// settings (settings_text.js) under the desktop's keys and set again at each visit, as is the
+// way the title's pause ends (no button: the desktop's settings line).
 import {game, wakeGame} from './runtime.js';
 import {storedText, storeText, valueOf, withValue} from './settings_text.js';
 
@@ -19,8 +20,19 @@ function flag(text, key) {
   return false;
 }
 
+// Whether a key ends the title's pause (`title_pause = key`); `8s`, or no line, keeps it 8 s.
+// Anything else is reported once and ignored.
+function titlePauseKeyEnds(text) {
+  const value = valueOf(text, 'title_pause');
+  if (value === null || value === '8s') return false;
+  if (value === 'key') return true;
+  console.warn(`twisting-riddle: title_pause = ${value} is neither 8s nor key; 8s is used`);
+  return false;
+}
+
 const text = storedText();
 const choices = {colour_aid: flag(text, 'colour_aid'), mute: flag(text, 'mute')};
+const titlePauseByKey = titlePauseKeyEnds(text);
 let gameReady = false;
 
 function show() {
@@ -35,6 +47,7 @@ function apply() {
 export function applyChoices() {
   gameReady = true;
   apply();
+  game._web_set_title_pause(titlePauseByKey ? 1 : 0);
 }
 
 // Switches one choice ('colour_aid' or 'mute'), keeps it and shows it at once.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page's buttons "Colour-vision aid" and "Sound" (choices.js) set the player's choices here;
-// the page keeps them in the browser's storage and sets them again at each visit.
+// the page keeps them in the browser's storage and sets them again at each visit, with the way
+// the title's pause ends.
 #include <emscripten.h>
 
 #include "platform/frame.h"
@@ -9,4 +10,9 @@
 extern "C" EMSCRIPTEN_KEEPALIVE void web_set_choices(int colour_aid, int mute) {
     riddle::set_colour_aid(colour_aid != 0);
     riddle::set_muted(mute != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_set_title_pause(int key_ends) {
+    riddle::set_title_pause(key_ends != 0 ? riddle::TitlePause::KeyEnds
+                                          : riddle::TitlePause::Timed);
 }
