@@ -19,21 +19,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kWaiting = 3s;
 
-// ThreadSanitizer's runtime starts a thread of its own before main, the first after the main
-// thread, which wakes ten times a second; the tests built with it leave that thread out.
-#if defined(__SANITIZE_THREAD__)
-#define RIDDLE_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define RIDDLE_THREAD_SANITIZER 1
-#endif
-#endif
-#ifdef RIDDLE_THREAD_SANITIZER
-constexpr bool kSanitizerThread = true;
-#else
-constexpr bool kSanitizerThread = false;
-#endif
-
 // The Windows program's title shows the clock of the last move (a timer each second costs a dozen
 // wake-ups under Wine); the window's clock runs on by itself.
 #ifdef RIDDLE_WINE_PREFIX

@@ -26,6 +26,11 @@ constexpr long long kNoticeWakeUps = 4;
 
 class TitleNoticeTest : public GameTest {
   protected:
+    // The wake-ups of the program's threads so far, but for the sanitizer's own.
+    long long wake_ups() const {
+        return game_->voluntary_switches(kSanitizerThread ? game_->started_thread(1) : 0);
+    }
+
     // Waits until the window's title reads `title`; how long it took, or nothing after 10 s.
     std::optional<std::chrono::milliseconds> wait_for_title(const std::string& title) {
         const auto start = std::chrono::steady_clock::now();
@@ -49,20 +54,20 @@ TEST_F(TitleNoticeTest, F2AndF3ShowTheirChoiceInTheTitleForAFewSeconds) {
     press({"F3"});
     ASSERT_TRUE(wait_for_title(std::string(kMenuTitle) + " \u2014 sound off"));
     EXPECT_TRUE(wait_for_image(plain[0], "the menu unchanged by the notice"));
-    const auto before = game_->voluntary_switches();
+    const auto before = wake_ups();
     const auto shown_for = wait_for_title(kMenuTitle);
     ASSERT_TRUE(shown_for) << "the notice stayed in the title";
     // Settled: the window has shown the title again and sleeps.
     std::this_thread::sleep_for(500ms);
-    const long long wake_ups = game_->voluntary_switches() - before;
-    std::cout << "the notice went after " << shown_for->count() << " ms; " << wake_ups
+    const long long woken = wake_ups() - before;
+    std::cout << "the notice went after " << shown_for->count() << " ms; " << woken
               << " wake-ups of the program meanwhile\n";
-    RecordProperty("notice_wake_ups", std::to_string(wake_ups));
-    EXPECT_LE(wake_ups, kNoticeWakeUps);
+    RecordProperty("notice_wake_ups", std::to_string(woken));
+    EXPECT_LE(woken, kNoticeWakeUps);
     // Nothing runs on once it has gone.
-    const auto settled = game_->voluntary_switches();
+    const auto settled = wake_ups();
     std::this_thread::sleep_for(3s);
-    const long long after = game_->voluntary_switches() - settled;
+    const long long after = wake_ups() - settled;
     std::cout << after << " wake-ups in the 3 s after\n";
     EXPECT_LE(after, 3);
 
