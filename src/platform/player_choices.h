@@ -27,7 +27,7 @@ void apply_toggle(Toggle toggle, SettingsStore& store);
 // ("colour-vision aid on", "sound off"); empty for Toggle::Nothing.
 std::string toggle_notice(Toggle toggle);
 
-// How the title's pause of 8 seconds ends: when they are over (as at the start), or at the
+// How the title's pause of 8 seconds ends: when they are over (the default), or at the
 // first key if that comes sooner (`title_pause = key` in the settings, `8s` the default). Any
 // thread.
 enum class TitlePause { Timed, KeyEnds };
