@@ -48,6 +48,11 @@ class Platform {
     // also while sleeping.
     virtual void sleep_until(std::int64_t deadline_ms) = 0;
 
+    // The same sleep, ended at once also by a keystroke waiting in the key queue or arriving
+    // meanwhile (a pointer event does not end it); the keystroke stays in the queue. The
+    // headless backend moves its clock to the deadline only when no keystroke waits.
+    virtual void sleep_until_key(std::int64_t deadline_ms) = 0;
+
     // The local date and time now.
     virtual LocalTime now() = 0;
 

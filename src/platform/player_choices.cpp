@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,10 @@ namespace riddle {
 namespace {
 
 std::atomic<bool> mute_on{false};
+std::atomic<TitlePause> title_pause_way{TitlePause::Timed};
+
+constexpr std::string_view kTimedValue = "8s";
+constexpr std::string_view kKeyEndsValue = "key";
 
 // How many edits away a known key may be to be named as the one meant.
 constexpr std::size_t kNearEdits = 3;
@@ -30,6 +35,21 @@ void set_muted(bool on) {
 
 bool muted() {
     return mute_on;
+}
+
+void set_title_pause(TitlePause pause) {
+    title_pause_way = pause;
+}
+
+TitlePause title_pause() {
+    return title_pause_way;
+}
+
+void switch_title_pause(SettingsStore& store) {
+    const TitlePause other =
+        title_pause() == TitlePause::Timed ? TitlePause::KeyEnds : TitlePause::Timed;
+    set_title_pause(other);
+    store.set(kTitlePauseKey, other == TitlePause::KeyEnds ? kKeyEndsValue : kTimedValue);
 }
 
 Toggle choice_toggle(const KeyEvent& event) {
@@ -47,6 +67,13 @@ void apply_toggle(Toggle toggle, SettingsStore& store) {
         set_muted(!muted());
         store.set_flag(kMuteKey, muted());
     }
+}
+
+std::string toggle_notice(Toggle toggle) {
+    if (toggle == Toggle::ColourAid)
+        return colour_aid() ? "colour-vision aid on" : "colour-vision aid off";
+    if (toggle == Toggle::Mute) return muted() ? "sound off" : "sound on";
+    return {};
 }
 
 namespace {
@@ -68,7 +95,7 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> known_keys() {
-    std::vector<std::string_view> keys = {kColourAidKey, kMuteKey};
+    std::vector<std::string_view> keys = {kColourAidKey, kMuteKey, kTitlePauseKey};
     for (const BindableKey& bindable : kBindableKeys) keys.push_back(bindable.setting);
     return keys;
 }
@@ -101,11 +128,23 @@ std::vector<KeyBinding> stored_bindings(const SettingsStore& store,
     return read_key_bindings([&store](std::string_view key) { return store.get(key); }, problems);
 }
 
+// The title's pause as the settings give it; a value that is neither way is reported.
+TitlePause read_title_pause(SettingsStore& store) {
+    const std::optional<std::string> value = store.get(kTitlePauseKey);
+    if (!value || *value == kTimedValue) return TitlePause::Timed;
+    if (*value == kKeyEndsValue) return TitlePause::KeyEnds;
+    store.report_in_file(std::string(kTitlePauseKey) + " = " + *value + " is neither " +
+                         std::string(kTimedValue) + " nor " + std::string(kKeyEndsValue) + "; " +
+                         std::string(kTimedValue) + " is used");
+    return TitlePause::Timed;
+}
+
 }  // namespace
 
 void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides) {
     set_colour_aid(overrides.colour_aid.value_or(store.flag(kColourAidKey, false)));
     set_muted(overrides.mute.value_or(store.flag(kMuteKey, false)));
+    set_title_pause(read_title_pause(store));
     std::vector<std::string> problems;
     set_key_bindings(stored_bindings(store, problems));
     for (const std::string& problem : problems) store.report_in_file(problem);

@@ -2,7 +2,7 @@
 // The player's choices that the backends carry out themselves, on every screen: the
 // colour-vision aid (the palette frames are shown in, platform/frame.h) and the mute of the
 // tone. F2 and F3 switch them in the windows; they never reach the game's key queue. Both are
-// remembered in the settings store.
+// remembered in the settings store, as is the way the title's pause ends.
 #pragma once
 
 #include <optional>
@@ -24,6 +24,18 @@ enum class Toggle { Nothing, ColourAid, Mute };
 Toggle choice_toggle(const KeyEvent& event);
 // Switches the choice and remembers its new state in `store`.
 void apply_toggle(Toggle toggle, SettingsStore& store);
+// What the choice of `toggle` is now, as the window's title tells it after a switch
+// ("colour-vision aid on", "sound off"); empty for Toggle::Nothing.
+std::string toggle_notice(Toggle toggle);
+
+// How the title's pause of 8 seconds ends: when they are over (the default), or at the
+// first key if that comes sooner (`title_pause = key` in the settings, `8s` the default). Any
+// thread.
+enum class TitlePause { Timed, KeyEnds };
+void set_title_pause(TitlePause pause);
+TitlePause title_pause();
+// Switches the title's pause to the other way and remembers it in `store`.
+void switch_title_pause(SettingsStore& store);
 
 // The choices given for one run (the command line's --colour-aid, --no-colour-aid, --mute); a
 // choice not given comes from the settings. The keys given to the game's keys come from the

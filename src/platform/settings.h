@@ -19,6 +19,7 @@ namespace riddle {
 // The keys of the settings that every backend shares.
 inline constexpr std::string_view kColourAidKey = "colour_aid";
 inline constexpr std::string_view kMuteKey = "mute";
+inline constexpr std::string_view kTitlePauseKey = "title_pause";
 
 class Settings {
   public:

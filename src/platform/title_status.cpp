@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/title_status.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -41,16 +42,29 @@ void TitleClock::set(TitleStatus status, std::int64_t now_ms) {
     set_at_ms_ = now_ms;
 }
 
+void TitleClock::show_notice(std::string notice, std::int64_t now_ms) {
+    notice_ = std::move(notice);
+    notice_until_ms_ = now_ms + kNoticeMs;
+}
+
 std::string TitleClock::title(std::int64_t now_ms) const {
     const std::int64_t played = status_.played_ms ? *status_.played_ms + now_ms - set_at_ms_ : 0;
-    return window_title(status_text(status_, played));
+    std::string text = status_text(status_, played);
+    if (now_ms < notice_until_ms_)
+        text += (text.empty() ? "" : std::string(kTitleSeparator)) + notice_;
+    return window_title(text);
 }
 
 std::optional<std::int64_t> TitleClock::next_change_ms(std::int64_t now_ms) const {
-    if (!status_.played_ms) return std::nullopt;
-    const std::int64_t played = *status_.played_ms + now_ms - set_at_ms_;
-    const std::int64_t into_second = ((played % 1000) + 1000) % 1000;
-    return now_ms + 1000 - into_second;
+    std::optional<std::int64_t> next;
+    if (status_.played_ms) {
+        const std::int64_t played = *status_.played_ms + now_ms - set_at_ms_;
+        const std::int64_t into_second = ((played % 1000) + 1000) % 1000;
+        next = now_ms + 1000 - into_second;
+    }
+    if (now_ms < notice_until_ms_)
+        next = std::min(next.value_or(notice_until_ms_), notice_until_ms_);
+    return next;
 }
 
 void PendingTitle::put(TitleStatus status, std::int64_t now_ms) {

@@ -38,18 +38,30 @@ std::string window_title(std::string_view status);
 // dash as '-', any other character beyond it as '?'.
 std::string latin1_title(std::string_view utf8_title);
 
-// A status as a backend keeps it, against the backend's own clock.
+// How long a notice stays in the title.
+inline constexpr std::int64_t kNoticeMs = 3000;
+
+// A status as a backend keeps it, against the backend's own clock, and a short notice after it
+// (what F2 or F3 has just switched).
 class TitleClock {
   public:
     void set(TitleStatus status, std::int64_t now_ms);
+    // Shows `notice` after the status from `now_ms` for kNoticeMs, in place of one shown before;
+    // a new status meanwhile keeps it.
+    void show_notice(std::string notice, std::int64_t now_ms);
+    // Takes the notice away now.
+    void end_notice() { notice_until_ms_ = 0; }
     // The title at `now_ms`.
     std::string title(std::int64_t now_ms) const;
-    // When the title next changes by itself (the clock's next second); none without a clock.
+    // When the title next changes by itself (the clock's next second, the notice's end); none
+    // without a clock or a notice.
     std::optional<std::int64_t> next_change_ms(std::int64_t now_ms) const;
 
   private:
     TitleStatus status_;
     std::int64_t set_at_ms_ = 0;
+    std::string notice_;
+    std::int64_t notice_until_ms_ = 0;
 };
 
 // The slot in which a game thread leaves the newest status for a window thread, handed over

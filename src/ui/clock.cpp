@@ -50,7 +50,10 @@ void beep() {
     platform().tone();
 }
 
-void timed_pause(float seconds) {
+namespace {
+
+// The timed pause; with `key_ends`, a keystroke ends it too and is taken.
+void pause_for(float seconds, bool key_ends) {
     platform().wait_point(WaitKind::Pause);
     const float start = clock_seconds();
     const float end = start + seconds;
@@ -61,14 +64,30 @@ void timed_pause(float seconds) {
     float last = start;
     float now = start;
     for (;;) {
+        KeyStroke taken;
+        if (key_ends && key_queue().pop(taken)) return;
         if (now < last) days += kSecondsPerDay;
         last = now;
         const double left = end - (now + days);
         if (left <= 0) return;
         const auto left_ms = static_cast<std::int64_t>(std::ceil(left * 1000));
-        platform().sleep_until(platform().monotonic_ms() + left_ms);
+        const std::int64_t deadline = platform().monotonic_ms() + left_ms;
+        if (key_ends)
+            platform().sleep_until_key(deadline);
+        else
+            platform().sleep_until(deadline);
         now = clock_seconds();
     }
+}
+
+}  // namespace
+
+void timed_pause(float seconds) {
+    pause_for(seconds, false);
+}
+
+void timed_pause_or_key(float seconds) {
+    pause_for(seconds, true);
 }
 
 void counted_pause(int limit) {

@@ -47,6 +47,9 @@ KeyStroke await_any_keystroke();
 void await_key_after_flush();
 // Timed pause of `seconds` of real time (also across local midnight); reads no keys.
 void timed_pause(float seconds);
+// The same pause ended sooner by a keystroke, waiting or typed meanwhile: that keystroke is
+// taken and read by nothing (the keys after it wait in the queue).
+void timed_pause_or_key(float seconds);
 // Counted pause of `limit` counts (5000 is about 1.5 s); reads no keys.
 void counted_pause(int limit);
 

@@ -25,10 +25,6 @@ namespace {
 constexpr int kMarkColumn = 3;
 constexpr int kNameColumn = 5;
 constexpr int kValueColumn = 30;
-constexpr int kAidRow = 4;
-constexpr int kSoundRow = 5;
-constexpr int kHeadingRow = 6;
-constexpr int kFirstKeyRow = 7;
 // The key table's columns: the game's key (Backspace the longest), what it does, the player's
 // own key.
 constexpr int kDoesColumn = 15;
@@ -39,17 +35,21 @@ constexpr std::size_t kMessageWidth = 75;
 constexpr std::string_view kKeysLine =
     "Up, Down: choose  Enter: change  Delete: clear own key  Esc: back";
 
-// The lines that can be chosen: the aid, the sound, then the game's keys.
+// The lines that can be chosen: the choices, a row each from kFirstChoiceRow, then the key
+// table's heading and the game's keys.
 constexpr std::size_t kAidLine = 0;
 constexpr std::size_t kSoundLine = 1;
-constexpr std::size_t kFirstKeyLine = 2;
+constexpr std::size_t kTitlePauseLine = 2;
+constexpr std::size_t kFirstKeyLine = 3;
 constexpr std::size_t kLineCount = kFirstKeyLine + kBindableKeys.size();
+constexpr int kFirstChoiceRow = 3;
+constexpr int kHeadingRow = kFirstChoiceRow + static_cast<int>(kFirstKeyLine);
+constexpr int kFirstKeyRow = kHeadingRow + 1;
 static_assert(kFirstKeyRow + static_cast<int>(kBindableKeys.size()) <= kMessageRow,
               "the key table ends above the message line");
 
 int row_of(std::size_t line) {
-    if (line == kAidLine) return kAidRow;
-    if (line == kSoundLine) return kSoundRow;
+    if (line < kFirstKeyLine) return kFirstChoiceRow + static_cast<int>(line);
     return kFirstKeyRow + static_cast<int>(line - kFirstKeyLine);
 }
 
@@ -60,10 +60,14 @@ std::string_view on_off(bool on) {
 void draw_options(std::size_t chosen, const std::string& message) {
     draw_over_frame();
     print_at(2, 35, "O P T I O N S", kOverTitleColour);
-    print_at(kAidRow, kNameColumn, "Colour-vision aid (F2)", kOverTextColour);
-    print_at(kAidRow, kValueColumn, on_off(colour_aid()), kOverKeyColour);
-    print_at(kSoundRow, kNameColumn, "Sound (F3)", kOverTextColour);
-    print_at(kSoundRow, kValueColumn, on_off(!muted()), kOverKeyColour);
+    print_at(row_of(kAidLine), kNameColumn, "Colour-vision aid (F2)", kOverTextColour);
+    print_at(row_of(kAidLine), kValueColumn, on_off(colour_aid()), kOverKeyColour);
+    print_at(row_of(kSoundLine), kNameColumn, "Sound (F3)", kOverTextColour);
+    print_at(row_of(kSoundLine), kValueColumn, on_off(!muted()), kOverKeyColour);
+    print_at(row_of(kTitlePauseLine), kNameColumn, "Title screen", kOverTextColour);
+    print_at(row_of(kTitlePauseLine), kValueColumn,
+             title_pause() == TitlePause::KeyEnds ? "until a key, 8 seconds at most" : "8 seconds",
+             kOverKeyColour);
     print_at(kHeadingRow, kNameColumn, "Key", kOverTitleColour);
     print_at(kHeadingRow, kDoesColumn, "Does", kOverTitleColour);
     print_at(kHeadingRow, kOwnColumn, "Own key", kOverTitleColour);
@@ -122,6 +126,8 @@ void show_options() {
                 apply_toggle(Toggle::ColourAid, run_settings());
             } else if (chosen == kSoundLine) {
                 apply_toggle(Toggle::Mute, run_settings());
+            } else if (chosen == kTitlePauseLine) {
+                switch_title_pause(run_settings());
             } else {
                 const std::size_t key = chosen - kFirstKeyLine;
                 const BindableKey& bindable = kBindableKeys[key];

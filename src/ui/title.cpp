@@ -4,6 +4,7 @@
 #include <numbers>
 #include <span>
 
+#include "platform/player_choices.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
 #include "ui/menu_frame.h"
@@ -140,7 +141,10 @@ void SYOKIGAMEN() {
     print_at(21, 60, "Ver.2.2", 3);
     print_at(23, 20, "3 Geometric Twisting Riddle (PIECES)", 6);
     set_color(7);
-    timed_pause(8);
+    if (title_pause() == TitlePause::KeyEnds)
+        timed_pause_or_key(8);
+    else
+        timed_pause(8);
     clear_screen();
 }
 

@@ -7,6 +7,10 @@
 #include <map>
 #include <thread>
 
+#ifdef RIDDLE_WINE_PREFIX
+#include "wine_places.h"
+#endif
+
 namespace riddle::e2e {
 
 namespace {
@@ -41,6 +45,9 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+#ifdef RIDDLE_WINE_PREFIX
+    if (written_settings_) std::filesystem::remove(*written_settings_);
+#endif
     if (game_) {
         if (!stderr_expected_) {
             EXPECT_EQ(read_file(game_stderr()), "") << "the game wrote to its standard error";
@@ -81,6 +88,27 @@ void GameTest::start_game(const std::vector<std::string>& env,
         << "the game opens at 1x on a 1024x768 screen such as scripts/test's Xvfb";
     ASSERT_TRUE(wait_for(title_shown, "the title screen"));
     x_->focus(window_);
+}
+
+std::filesystem::path GameTest::settings_file() {
+#ifdef RIDDLE_WINE_PREFIX
+    if (!app_data()) {
+        // The first start under Wine makes the prefix and its user's folders.
+        start_game();
+        EXPECT_TRUE(close_ends_game());
+    }
+    return app_data().value_or(game_dir()) / "twisting-riddle" / "settings";
+#else
+    return config_dir() / "twisting-riddle" / "settings";
+#endif
+}
+
+std::filesystem::path GameTest::written_settings(const std::string& text) {
+    const std::filesystem::path file = settings_file();
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+    written_settings_ = file;
+    return file;
 }
 
 void GameTest::press(const Keys& keys) {

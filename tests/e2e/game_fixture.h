@@ -22,6 +22,21 @@
 
 namespace riddle::e2e {
 
+// ThreadSanitizer's runtime starts a thread of its own before main, the first after the main
+// thread, which wakes ten times a second; the tests built with it leave that thread out.
+#if defined(__SANITIZE_THREAD__)
+#define RIDDLE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define RIDDLE_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef RIDDLE_THREAD_SANITIZER
+inline constexpr bool kSanitizerThread = true;
+#else
+inline constexpr bool kSanitizerThread = false;
+#endif
+
 inline constexpr char kWindowTitle[] = "3 Geometric Twisting Riddle";
 // How long a window or a screen is waited for. Generous: the title alone stands 8 s, and a
 // ThreadSanitizer build starts slowly.
@@ -38,6 +53,12 @@ class GameTest : public testing::Test {
     std::filesystem::path game_dir() const { return temp_.path() / "game"; }
     // The game's standard error, which must stay empty unless `stderr_expected_` is set.
     std::filesystem::path game_stderr() const { return temp_.path() / "game.err"; }
+    // The settings file the game reads: under config_dir(); under Wine, in %APPDATA% of the
+    // prefix that every test's program shares (made first when it is not there yet), removed
+    // again at the test's end once written_settings() has been called.
+    std::filesystem::path settings_file();
+    // Writes `text` to the settings file; its path.
+    std::filesystem::path written_settings(const std::string& text);
 
     // Starts the game in game_dir() with `args` and waits until its title screen shows, then
     // gives the window the keyboard focus. `env` entries ("NAME=value") override the environment.
@@ -86,6 +107,8 @@ class GameTest : public testing::Test {
   private:
     // Waits until no window bears the game's title any more.
     bool no_game_window();
+
+    std::optional<std::filesystem::path> written_settings_;
 };
 
 // The key names of the scored game the save tests play: a new game at n = 3, difficulty 1,

@@ -68,16 +68,22 @@ class IdleTest : public GameTest {
     }
 };
 
+// The same with the pause that a key ends (title_pause = key), left to run its 8 s.
 TEST_F(IdleTest, TheTitlesPauseWakesTheGameThreadAFewTimes) {
-    ASSERT_NO_FATAL_FAILURE(start_game());
-    // The game thread is the first the program starts (after the sanitizer's own, if any).
-    const pid_t game_thread = game_->started_thread(kSanitizerThread ? 2 : 1);
-    ASSERT_NE(game_thread, 0);
-    ASSERT_TRUE(wait_for_menu(1));
-    const long long wake_ups = game_->voluntary_switches_of(game_thread);
-    std::cout << "title to menu: " << wake_ups << " wake-ups of the game thread\n";
-    RecordProperty("title_wake_ups", std::to_string(wake_ups));
-    EXPECT_LE(wake_ups, kMaxTitleWakeUps);
+    for (const std::string way : {"8s", "key"}) {
+        written_settings("title_pause = " + way + "\n");
+        ASSERT_NO_FATAL_FAILURE(start_game());
+        // The game thread is the first the program starts (after the sanitizer's own, if any).
+        const pid_t game_thread = game_->started_thread(kSanitizerThread ? 2 : 1);
+        ASSERT_NE(game_thread, 0);
+        ASSERT_TRUE(wait_for_menu(1));
+        const long long wake_ups = game_->voluntary_switches_of(game_thread);
+        std::cout << "title to menu (" << way << "): " << wake_ups
+                  << " wake-ups of the game thread\n";
+        RecordProperty("title_wake_ups_" + way, std::to_string(wake_ups));
+        EXPECT_LE(wake_ups, kMaxTitleWakeUps) << way;
+        ASSERT_TRUE(close_ends_game());
+    }
 }
 
 TEST_F(IdleTest, WaitingOnTheMenuAndInThePlayLoopWakesTheProgramRarely) {

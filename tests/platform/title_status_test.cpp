@@ -41,6 +41,35 @@ TEST(TitleStatus, AClockRunsOnAndChangesAtEachNewSecondOfPlay) {
     EXPECT_FALSE(clock.next_change_ms(99'000));
 }
 
+// A notice follows the status for its few seconds, through a new status and beside the running
+// clock, then goes: the title changes by itself at its end, and only then without a clock.
+TEST(TitleStatus, ANoticeFollowsTheStatusForAFewSecondsThenGoes) {
+    const std::string name = "3 Geometric Twisting Riddle";
+    TitleClock clock;
+    clock.show_notice("sound off", 1000);
+    EXPECT_EQ(clock.title(1000), name + " \u2014 sound off");
+    EXPECT_EQ(clock.next_change_ms(1000), 1000 + kNoticeMs);
+    clock.set({"F1 help", std::nullopt, ""}, 2000);
+    EXPECT_EQ(clock.title(2000), name + " \u2014 F1 help \u2014 sound off");
+    EXPECT_EQ(clock.title(999 + kNoticeMs), name + " \u2014 F1 help \u2014 sound off");
+    EXPECT_EQ(clock.title(1000 + kNoticeMs), name + " \u2014 F1 help");
+    EXPECT_FALSE(clock.next_change_ms(1000 + kNoticeMs));
+
+    // A second notice takes the first one's place and time; with a clock the title changes at
+    // the clock's seconds and at the notice's end, whichever comes first.
+    clock.set({"Ann \u2014 ", 0, " \u2014 1 turn"}, 10'000);
+    clock.show_notice("sound on", 10'000);
+    clock.show_notice("colour-vision aid on", 10'500);
+    EXPECT_EQ(clock.title(10'500),
+              name + " \u2014 Ann \u2014 00:00:00 \u2014 1 turn \u2014 colour-vision aid on");
+    EXPECT_EQ(clock.next_change_ms(10'500), 11'000);
+    EXPECT_EQ(clock.next_change_ms(10'200 + kNoticeMs), 10'500 + kNoticeMs);
+    EXPECT_EQ(clock.title(10'500 + kNoticeMs), name + " \u2014 Ann \u2014 00:00:03 \u2014 1 turn");
+    clock.show_notice("sound off", 20'000);
+    clock.end_notice();
+    EXPECT_EQ(clock.title(20'000), name + " \u2014 Ann \u2014 00:00:10 \u2014 1 turn");
+}
+
 TEST(TitleStatus, TheWindowTakesTheNewestStatusOnce) {
     PendingTitle pending;
     TitleClock clock;

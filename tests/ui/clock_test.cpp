@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include <optional>
+
 #include "platform/failure.h"
 #include "platform/key_queue.h"
 #include "support/fixture.h"
@@ -7,14 +9,25 @@
 namespace riddle {
 namespace {
 
-// The headless backend, counting its sleeps.
+// The headless backend, counting its sleeps. A sleep that a key ends sees the key `key_after_ms`
+// into it, when set: it ends there with the key queued, as a window's key handling wakes it.
 class CountingBackend : public HeadlessPlatform {
   public:
     void sleep_until(std::int64_t deadline_ms) override {
         ++sleeps;
         HeadlessPlatform::sleep_until(deadline_ms);
     }
+    void sleep_until_key(std::int64_t deadline_ms) override {
+        ++sleeps;
+        if (key_after_ms && monotonic_ms() + *key_after_ms < deadline_ms) {
+            advance_ms(*key_after_ms);
+            key_queue().push({'k', 0});
+            key_after_ms.reset();
+        }
+        HeadlessPlatform::sleep_until_key(deadline_ms);
+    }
     int sleeps = 0;
+    std::optional<std::int64_t> key_after_ms;
 };
 
 class ClockTest : public HeadlessTest {
@@ -85,10 +98,46 @@ TEST_F(ClockTest, CountedPauseLastsThreeTenthsOfAMillisecondPerCount) {
     EXPECT_EQ(counting.sleeps, 2);
 }
 
+// A pause that a key ends: with none it stands its whole length in one sleep; a key waiting at
+// its start or typed during it ends it there, and only that key is taken.
+TEST_F(ClockTest, AKeyEndsThePauseThatAKeyEndsAndIsTaken) {
+    struct Case {
+        const char* keys_before;
+        std::optional<std::int64_t> key_after_ms;
+        long long lasts_ms;  // within a tick
+        int max_sleeps;      // not in short steps
+        bool key_left;
+    };
+    const Case cases[] = {
+        {"", std::nullopt, 8000, 3, false},
+        {"k", std::nullopt, 0, 0, false},
+        {"kk", std::nullopt, 0, 0, true},
+        {"", 3000, 3000, 1, false},
+    };
+    for (const Case& c : cases) {
+        counting.set_clock({2026, 3, 5, 9, 0, 0, 0});
+        counting.sleeps = 0;
+        counting.key_after_ms = c.key_after_ms;
+        type(c.keys_before);
+        const long long before = ms_of(counting.peek_clock());
+        timed_pause_or_key(8);
+        const long long lasted = ms_of(counting.peek_clock()) - before;
+        EXPECT_GE(lasted, c.lasts_ms - 60) << c.keys_before << " " << c.lasts_ms;
+        EXPECT_LE(lasted, c.lasts_ms + 60) << c.keys_before << " " << c.lasts_ms;
+        EXPECT_LE(counting.sleeps, c.max_sleeps) << c.keys_before << " " << c.lasts_ms;
+        EXPECT_EQ(!key_queue().empty(), c.key_left) << c.keys_before << " " << c.lasts_ms;
+        KeyStroke k;
+        while (key_queue().pop(k)) {
+        }
+    }
+    EXPECT_EQ(pause_waits, 4);
+}
+
 // The window's close button ends a pause at once, as the headless backend's quit request does.
 TEST_F(ClockTest, AQuitRequestEndsAPause) {
     counting.request_quit();
     EXPECT_THROW(timed_pause(8), QuitRequested);
+    EXPECT_THROW(timed_pause_or_key(8), QuitRequested);
     EXPECT_THROW(counted_pause(5000), QuitRequested);
 }
 

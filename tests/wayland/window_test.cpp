@@ -5,6 +5,7 @@
 // keys), the close request saves the game in play as riddle-replay's Esc does, and waiting for
 // a key wakes none of the program's threads.
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <thread>
@@ -298,6 +299,29 @@ TEST_P(SwayWindowTest, FullScreenStaysExactAndWaitingCostsNothing) {
               << " s\n";
     RecordProperty("idle_wake_ups", std::to_string(wake_ups));
     EXPECT_EQ(wake_ups, 0);
+}
+
+// With title_pause = key a key typed on the title ends its pause and is read by nothing (the
+// menu, not the new game's settings, shows); F3 then tells in the title, for a few seconds, that
+// the sound is off, as in the X window.
+TEST_P(SwayWindowTest, AKeyEndsTheTitlesPauseAndF3IsToldInTheTitle) {
+    const std::filesystem::path file = temp_.path() / "config" / "twisting-riddle" / "settings";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "title_pause = key\n";
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    ASSERT_TRUE(wait_for(title_shown, "the title"));
+    compositor_->press({"Enter"});
+    ASSERT_TRUE(wait_for([](const Image& frame) { return menu_shown(frame, 1); }, "the menu"));
+    compositor_->press({"F3"});
+    const auto title_has = [&](const std::string& text) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!compositor_->query_tree_has(text) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(kShotInterval);
+        return compositor_->query_tree_has(text);
+    };
+    EXPECT_TRUE(title_has("F1 help \u2014 sound off\"")) << "the title tells nothing of F3";
+    EXPECT_TRUE(title_has("F1 help\"")) << "the notice stayed in the title";
+    EXPECT_EQ(read_file(file), "title_pause = key\nmute = on\n");
 }
 
 // The output's scale changes under the window (the window moved to another screen does the

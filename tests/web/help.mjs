@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Browser tests of the screens over the game and the keys they keep: F1 shows the game's help
 // (not the browser's) and any key brings back the picture exactly; P pauses a scored game until
-// a key, its timed keep made meanwhile; the Keys panel refuses F1, F2 and F3, and a stored
-// binding of one of them is ignored as on the desktop. Chromium only.
+// a key, its timed keep made meanwhile; a key ends the title's pause where the settings say so;
+// the Keys panel refuses F1, F2 and F3, and a stored binding of one of them is ignored as on the
+// desktop. Chromium only.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {canvasRgba, openPage, replay, runScript, settingsFile, status} from './harness.mjs';
@@ -68,6 +69,20 @@ export function helpTests() {
       'pause: the key after',
     );
     assert.equal((await status(page)).ended, null, 'the game runs on');
+    await session.close();
+  });
+
+  // A stored title_pause = key: Enter on the title ends its pause and is read by nothing, so the
+  // menu shows (riddle-replay's, left by the title with no key) and not the new game's settings.
+  test('a stored title_pause = key: a key on the title ends its pause, read by nothing', async () => {
+    const desktop = replay('wait\nsnap menu.png\n', 'title-key');
+    const session = await openPage();
+    const {page} = session;
+    await page.evaluate(() =>
+      localStorage.setItem('twisting-riddle settings', 'title_pause = key\n'),
+    );
+    await page.reload();
+    await runScript(session, 'key Enter\nwait\nsnap menu.png\n', desktop.dir, 'title: Enter');
     await session.close();
   });
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/local_clock.h"
 #include "platform/pending_frame.h"
@@ -54,14 +55,19 @@ class FrameHandover {
     PendingTitle title_;
 };
 
-// Window thread: the title handed over, if any (or the clock's next second, after a poll that
-// timed out), given to `show`; returns the poll timeout until the title's clock shows its next
-// second (-1: no clock, sleep until something arrives).
+// Window thread: takes the title handed over, if any, and gives the title as it reads now to
+// `show` when it differs from `shown` (a new status, the clock's next second, a notice come or
+// gone), which then holds it; returns the poll timeout until the title next changes by itself
+// (-1: never, sleep until something arrives).
 template <class Show>
-int update_title(FrameHandover& handover, TitleClock& title, bool& timed_out, Show show) {
+int update_title(FrameHandover& handover, TitleClock& title, std::string& shown, Show show) {
     const std::int64_t now = steady_ms();
-    if (handover.take_title(title) || timed_out) show(title.title(now));
-    timed_out = false;
+    handover.take_title(title);
+    std::string text = title.title(now);
+    if (text != shown) {
+        show(text);
+        shown = std::move(text);
+    }
     const std::optional<std::int64_t> next = title.next_change_ms(now);
     return next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
 }

@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/glut/dialog.h"
 #include "platform/glut/tone.h"
+#include "platform/key_queue.h"
 #include "platform/local_clock.h"
 #include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
@@ -38,13 +39,24 @@ std::int64_t GlutPlatform::monotonic_ms() {
     return steady_ms();
 }
 
-void GlutPlatform::sleep_until(std::int64_t deadline_ms) {
+template <class Woken>
+void GlutPlatform::sleep_until_or(std::int64_t deadline_ms, Woken woken) {
     handover_.hand_over();
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait_until(lock, steady_time_point(deadline_ms), [this] { return quit_.load(); });
+        wake_.wait_until(lock, steady_time_point(deadline_ms),
+                         [&] { return quit_.load() || woken(); });
     }
     if (quit_) throw QuitRequested{};
+}
+
+void GlutPlatform::sleep_until(std::int64_t deadline_ms) {
+    sleep_until_or(deadline_ms, [] { return false; });
+}
+
+void GlutPlatform::sleep_until_key(std::int64_t deadline_ms) {
+    // As at an input wait point, the key is pushed before the notification takes the lock.
+    sleep_until_or(deadline_ms, [] { return !key_queue().empty(); });
 }
 
 LocalTime GlutPlatform::now() {

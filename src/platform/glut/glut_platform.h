@@ -27,6 +27,8 @@ class GlutPlatform final : public Platform {
     // Hands over the frame, then sleeps until the deadline; a request to close the window
     // ends the sleep at once and throws QuitRequested.
     void sleep_until(std::int64_t deadline_ms) override;
+    // The same, also ended by a keystroke: the key handling's notification wakes it.
+    void sleep_until_key(std::int64_t deadline_ms) override;
     LocalTime now() override;
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;
@@ -44,6 +46,11 @@ class GlutPlatform final : public Platform {
     bool take_hidden() override;
 
   private:
+    // Hands over the frame, then sleeps until the deadline, a quit request or `woken`; throws
+    // QuitRequested once a quit has been requested.
+    template <class Woken>
+    void sleep_until_or(std::int64_t deadline_ms, Woken woken);
+
     FrameHandover& handover_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -50,6 +50,8 @@ constexpr int kDisplayLostStatus = 1;
 GlutPlatform* backend = nullptr;
 SettingsStore* settings = nullptr;
 std::atomic<Display*> window_display{nullptr};
+// The window's title: the game's status and a notice of F2 or F3 (window thread only).
+TitleClock title_clock;
 std::atomic<bool> game_over{false};
 int game_status = 0;  // written by the game thread before game_over is set
 std::mutex game_end_mutex;
@@ -87,7 +89,7 @@ void run_game_thread(void (*game)(), FrameHandover* handover) {
 
 void on_key() {
     const KeyLookup key = last_key_lookup();
-    switch (press_window_key(key.keysym, key.state, *settings, *backend)) {
+    switch (press_window_key(key.keysym, key.state, *settings, *backend, title_clock)) {
         case WindowKeyAction::ToggleFullScreen:
             glutFullScreenToggle();
             break;
@@ -148,8 +150,8 @@ void set_window_hints(Display* display, ::Window window) {
 // and runs until the game ends, the window is closed or a quit signal has arrived.
 void run_window_loop(FrameHandover& handover, const QuitSignals& signals) {
     Display* display = glXGetCurrentDisplay();
-    TitleClock title;
-    bool timed_out = false;
+    // The window is made with the window's name as its title.
+    std::string shown_title = window_title("");
     pollfd sources[3] = {{ConnectionNumber(display), POLLIN, 0},
                          {handover.fd(), POLLIN, 0},
                          {signals.fd(), POLLIN, 0}};
@@ -164,7 +166,7 @@ void run_window_loop(FrameHandover& handover, const QuitSignals& signals) {
         }
         if (game_over) return;
         present_new_frame(handover);
-        const int timeout = update_title(handover, title, timed_out, show_title_bar);
+        const int timeout = update_title(handover, title_clock, shown_title, show_title_bar);
         // Events Xlib has already read would not wake poll(); XPending also sends what the
         // frame's drawing left in Xlib's output buffer.
         if (XPending(display) > 0) continue;
@@ -173,7 +175,6 @@ void run_window_loop(FrameHandover& handover, const QuitSignals& signals) {
             std::fprintf(stderr, "twisting-riddle: poll: %s\n", std::strerror(errno));
             return;
         }
-        timed_out = ready == 0;
         if (sources[2].revents != 0) return;
         if (sources[1].revents != 0) handover.clear();
     }

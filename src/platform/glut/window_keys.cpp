@@ -2,17 +2,19 @@
 #include "platform/glut/window_keys.h"
 
 #include "platform/glut/x_keys.h"
+#include "platform/local_clock.h"
 #include "platform/player_choices.h"
 
 namespace riddle {
 
 WindowKeyAction press_window_key(unsigned long keysym, unsigned int state, SettingsStore& store,
-                                 GlutPlatform& backend) {
+                                 GlutPlatform& backend, TitleClock& title) {
     const std::optional<KeyEvent> event = x_key_event(keysym, state);
     if (!event) return WindowKeyAction::Nothing;
     if (is_full_screen_toggle(*event)) return WindowKeyAction::ToggleFullScreen;
     if (const Toggle toggle = choice_toggle(*event); toggle != Toggle::Nothing) {
         apply_toggle(toggle, store);
+        title.show_notice(toggle_notice(toggle), steady_ms());
         return toggle == Toggle::ColourAid ? WindowKeyAction::ShowInNewPalette
                                            : WindowKeyAction::Nothing;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What a key pressed in a desktop window does, the same in each of them: Alt+Enter switches full
-// screen, F2 and F3 the player's choices (remembered in the settings), every other key goes to
-// the key queue and wakes the game.
+// screen, F2 and F3 the player's choices (remembered in the settings, and told for a few seconds
+// in the window's title), every other key goes to the key queue and wakes the game.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "platform/glut/glut_platform.h"
 #include "platform/keymap.h"
 #include "platform/settings.h"
+#include "platform/title_status.h"
 
 namespace riddle {
 
@@ -18,8 +19,9 @@ inline constexpr const char* kWindowTitle = "3 Geometric Twisting Riddle";
 // What the window itself has to do after a key.
 enum class WindowKeyAction { Nothing, ToggleFullScreen, ShowInNewPalette };
 
-// Handles the key of X keysym `keysym` in X modifier state `state`.
+// Handles the key of X keysym `keysym` in X modifier state `state`; a choice switched shows its
+// notice in `title`.
 WindowKeyAction press_window_key(unsigned long keysym, unsigned int state, SettingsStore& store,
-                                 GlutPlatform& backend);
+                                 GlutPlatform& backend, TitleClock& title);
 
 }  // namespace riddle

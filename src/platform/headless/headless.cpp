@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/failure.h"
+#include "platform/key_queue.h"
 
 namespace riddle {
 
@@ -69,6 +70,11 @@ void HeadlessPlatform::wait_point(WaitKind kind) {
 void HeadlessPlatform::sleep_until(std::int64_t deadline_ms) {
     if (quit_) throw QuitRequested{};
     clock_ms_ = std::max(clock_ms_, deadline_ms);
+}
+
+void HeadlessPlatform::sleep_until_key(std::int64_t deadline_ms) {
+    if (key_queue().empty()) sleep_until(deadline_ms);
+    if (quit_) throw QuitRequested{};
 }
 
 LocalTime HeadlessPlatform::now() {

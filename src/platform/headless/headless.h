@@ -30,6 +30,8 @@ class HeadlessPlatform : public Platform {
     // The fake clock, which a sleep moves straight to its deadline.
     std::int64_t monotonic_ms() override { return clock_ms_; }
     void sleep_until(std::int64_t deadline_ms) override;
+    // Keys come from the script only, before the sleep: one waiting ends it at once.
+    void sleep_until_key(std::int64_t deadline_ms) override;
     LocalTime now() override;  // each read advances the clock by 1 ms
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;

@@ -81,17 +81,17 @@ enum class LoopEnd { GameOver, Closed, Signal, Lost };
 // hands over a frame, a held key is due to repeat, the title's clock shows a new second or a
 // quit signal arrives.
 LoopEnd run_window_loop(wl_display* display, FrameHandover& handover, Keyboard& keyboard,
-                        WindowSurface& surface, const QuitSignals& signals) {
+                        WindowSurface& surface, TitleClock& title, const QuitSignals& signals) {
     pollfd sources[4] = {{wl_display_get_fd(display), POLLIN, 0},
                          {handover.fd(), POLLIN, 0},
                          {keyboard.repeat_fd(), POLLIN, 0},
                          {signals.fd(), POLLIN, 0}};
-    TitleClock title;
-    bool timed_out = false;
+    // The surface is made with the window's name as its title.
+    std::string shown_title = window_title("");
     for (;;) {
         if (game_over) return LoopEnd::GameOver;
         if (surface.close_requested()) return LoopEnd::Closed;
-        const int timeout = update_title(handover, title, timed_out,
+        const int timeout = update_title(handover, title, shown_title,
                                          [&](const std::string& text) { surface.set_title(text); });
         while (wl_display_prepare_read(display) != 0) wl_display_dispatch_pending(display);
         // What the compositor cannot take now goes when the socket can take it.
@@ -110,7 +110,6 @@ LoopEnd run_window_loop(wl_display* display, FrameHandover& handover, Keyboard& 
             std::fprintf(stderr, "twisting-riddle: poll: %s\n", std::strerror(errno));
             return LoopEnd::Lost;
         }
-        timed_out = ready == 0;
         if ((sources[0].revents & POLLIN) != 0) {
             if (wl_display_read_events(display) < 0) return LoopEnd::Lost;
         } else {
@@ -162,8 +161,9 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
     LoopEnd end = LoopEnd::Lost;
     try {
         WindowSurface surface(connection.display, connection.globals);
+        TitleClock title;
         Keyboard keyboard([&](unsigned long keysym, unsigned int state) {
-            switch (press_window_key(keysym, state, store, backend)) {
+            switch (press_window_key(keysym, state, store, backend, title)) {
                 case WindowKeyAction::ToggleFullScreen:
                     surface.toggle_full_screen();
                     break;
@@ -185,7 +185,7 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
         connection.globals.outputs_changed = [&surface](const Output* gone) {
             surface.outputs_changed(gone);
         };
-        end = run_window_loop(connection.display, *handover, keyboard, surface, *signals);
+        end = run_window_loop(connection.display, *handover, keyboard, surface, title, *signals);
         connection.globals.outputs_changed = nullptr;
         // The seat's listener data ends here: no more events are read after the loop.
     } catch (const std::system_error& error) {

@@ -12,6 +12,9 @@ extern "C" {
 void page_put_pixels(const std::uint8_t* rgba);
 // Yields until the page's keydown handler has queued a key.
 void page_wait_for_key();
+// Yields for `ms` milliseconds or until the page's keydown handler has queued a key, whichever
+// comes first (or anything else wakes the game).
+void page_sleep_for_key(int ms);
 // Counts a wait point (input: 1, pause: 0) in the page's status.
 void page_note_wait_point(int input);
 // Starts the 900 Hz tone of 500 ms when the page may sound; does not wait for it.

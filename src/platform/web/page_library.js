@@ -10,6 +10,18 @@ mergeInto(LibraryManager.library, {
       Module.riddle.wake = wakeUp;
     });
   },
+  page_sleep_for_key: function (ms) {
+    return Asyncify.handleSleep(wakeUp => {
+      const timer = setTimeout(() => {
+        Module.riddle.wake = null;
+        wakeUp();
+      }, ms);
+      Module.riddle.wake = () => {
+        clearTimeout(timer);
+        wakeUp();
+      };
+    });
+  },
   page_note_wait_point: function (input) {
     Module.riddle.noteWaitPoint(input !== 0);
   },

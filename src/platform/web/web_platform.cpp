@@ -8,6 +8,7 @@
 
 #include "platform/failure.h"
 #include "platform/frame.h"
+#include "platform/key_queue.h"
 #include "platform/local_clock.h"
 #include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
@@ -101,6 +102,17 @@ void WebPlatform::sleep_until(std::int64_t deadline_ms) {
     present();
     const std::int64_t left = deadline_ms - monotonic_ms();
     if (left > 0) emscripten_sleep(static_cast<unsigned>(left));
+}
+
+void WebPlatform::sleep_until_key(std::int64_t deadline_ms) {
+    present();
+    // Anything else that wakes the game (a choice switched, the page hidden) only begins the
+    // sleep again.
+    for (;;) {
+        const std::int64_t left = deadline_ms - monotonic_ms();
+        if (!key_queue().empty() || left <= 0) return;
+        page_sleep_for_key(static_cast<int>(left));
+    }
 }
 
 LocalTime WebPlatform::now() {

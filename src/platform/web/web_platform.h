@@ -20,6 +20,8 @@ class WebPlatform final : public Platform {
     std::int64_t monotonic_ms() override;
     // Shows the frame and yields to the browser once, for the whole sleep.
     void sleep_until(std::int64_t deadline_ms) override;
+    // The same, also ended by a key: the page's key handling wakes it.
+    void sleep_until_key(std::int64_t deadline_ms) override;
     LocalTime now() override;
     // Web Audio, once the player has pressed a key (browsers allow sound only after one). The
     // page being hidden or closed ends the wait for it at once, so that the game is kept then

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/failure.h"
+#include "platform/key_queue.h"
 #include "platform/player_choices.h"
 #include "platform/pointer_queue.h"
 #include "platform/tone_samples.h"
@@ -50,6 +51,19 @@ void Win32Platform::sleep_until(std::int64_t deadline_ms) {
     handover_.hand_over();
     const std::int64_t left = deadline_ms - monotonic_ms();
     if (left > 0) WaitForSingleObject(quit_event_, static_cast<DWORD>(left));
+    if (quit_) throw QuitRequested{};
+}
+
+void Win32Platform::sleep_until_key(std::int64_t deadline_ms) {
+    handover_.hand_over();
+    // A key pushed after the check sets the event, so the wait cannot miss it; a pointer event
+    // sets it too and only begins the wait again.
+    const HANDLE events[] = {key_event_, quit_event_};
+    for (;;) {
+        const std::int64_t left = deadline_ms - monotonic_ms();
+        if (quit_ || !key_queue().empty() || left <= 0) break;
+        WaitForMultipleObjects(2, events, FALSE, static_cast<DWORD>(left));
+    }
     if (quit_) throw QuitRequested{};
 }
 

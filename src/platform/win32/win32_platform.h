@@ -31,6 +31,8 @@ class Win32Platform final : public Platform {
     // Hands over the frame, then sleeps in one wait that a close request ends at once; throws
     // QuitRequested once the window has been asked to close.
     void sleep_until(std::int64_t deadline_ms) override;
+    // The same, also ended by a keystroke: the key handling sets the key event.
+    void sleep_until_key(std::int64_t deadline_ms) override;
     LocalTime now() override;
     void tone() override;
     bool ask_yes_no(const std::string& title, const std::string& text) override;

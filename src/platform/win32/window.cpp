@@ -27,6 +27,8 @@ namespace {
 constexpr const wchar_t* kClassName = L"TwistingRiddleWindow";
 constexpr const wchar_t* kTitle = L"3 Geometric Twisting Riddle";
 constexpr UINT kGameOverMessage = WM_APP + 2;
+// The timer that takes the notice of F2 or F3 away from the title.
+constexpr UINT_PTR kNoticeTimer = 1;
 constexpr int kIconResource = 1;
 
 // What the window procedure works with; lives on the window thread's stack.
@@ -66,6 +68,13 @@ char32_t unmodified_character(const MSG& message) {
     return count == 1 ? static_cast<char32_t>(typed[0]) : 0;
 }
 
+// Shows the title as it reads now. The clock shows the playing time of the last move: a timer
+// for each new second wakes the program a dozen times a second under Wine, which the idle
+// tests measure.
+void show_title(HWND window) {
+    SetWindowTextW(window, to_utf16(state->title.title(state->backend->monotonic_ms())).c_str());
+}
+
 // A key press from the message loop; true when it is handled here, so that the system must
 // make no character or menu action of it.
 bool handle_key_down(const MSG& message) {
@@ -79,6 +88,11 @@ bool handle_key_down(const MSG& message) {
         apply_toggle(toggle, *state->settings);
         // The picture takes the shown palette at each paint.
         if (toggle == Toggle::ColourAid) InvalidateRect(message.hwnd, nullptr, FALSE);
+        // The title tells what was switched until the timer takes it away (a new switch starts
+        // the timer again).
+        state->title.show_notice(toggle_notice(toggle), state->backend->monotonic_ms());
+        show_title(message.hwnd);
+        SetTimer(message.hwnd, kNoticeTimer, static_cast<UINT>(kNoticeMs), nullptr);
     } else {
         queue(press.event);
     }
@@ -128,13 +142,6 @@ void end_session() {
     }
 }
 
-// Shows the title as it reads now. The clock shows the playing time of the last move: a timer
-// for each new second wakes the program a dozen times a second under Wine, which the idle
-// tests measure.
-void show_title(HWND window) {
-    SetWindowTextW(window, to_utf16(state->title.title(state->backend->monotonic_ms())).c_str());
-}
-
 LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case kFrameMessage:
@@ -143,6 +150,12 @@ LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l)
             return 0;
         case WM_PAINT:
             state->picture.paint(window);
+            return 0;
+        case WM_TIMER:
+            if (w != kNoticeTimer) break;
+            KillTimer(window, kNoticeTimer);
+            state->title.end_notice();
+            show_title(window);
             return 0;
         case WM_ERASEBKGND:
             return 1;  // painting covers every pixel
