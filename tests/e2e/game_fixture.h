@@ -22,21 +22,6 @@
 
 namespace riddle::e2e {
 
-// ThreadSanitizer's runtime starts a thread of its own before main, the first after the main
-// thread, which wakes ten times a second; the tests built with it leave that thread out.
-#if defined(__SANITIZE_THREAD__)
-#define RIDDLE_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define RIDDLE_THREAD_SANITIZER 1
-#endif
-#endif
-#ifdef RIDDLE_THREAD_SANITIZER
-inline constexpr bool kSanitizerThread = true;
-#else
-inline constexpr bool kSanitizerThread = false;
-#endif
-
 inline constexpr char kWindowTitle[] = "3 Geometric Twisting Riddle";
 // How long a window or a screen is waited for. Generous: the title alone stands 8 s, and a
 // ThreadSanitizer build starts slowly.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "game_fixture.h"
+#include "thread_sanitizer.h"
 
 namespace riddle::e2e {
 namespace {
