@@ -3,9 +3,11 @@
 // beside the picture: nothing at the title screen, the help key at the menus, the player, the
 // playing clock (once a second) and the turns (an undo taking one away) in a scored game; the
 // line covers no part of the picture on a desktop's screen and on a phone's in both orientations,
-// and screen readers hear it at a turn, not at each second. Chromium only.
+// and screen readers hear it at a turn, not at each second; axe-core finds nothing then. Chromium
+// only.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import {axeFindings} from './accessibility.mjs';
 import {openPage, runScript, until} from './harness.mjs';
 import {kPhone} from './touch.mjs';
 
@@ -148,6 +150,11 @@ export function titleTests() {
         );
       }
       await placesOfTheLine(page, sizes);
+      assert.deepEqual(
+        await axeFindings(page),
+        {violations: [], undecided: []},
+        'axe-core in the scored game: the violations, and the colour contrasts left undecided',
+      );
 
       await runScript(session, 'key Esc\nwait\n', null, `${label}: Esc`);
       got = await shown(page);
