@@ -300,10 +300,10 @@ export const keyboardInput = {
   },
 };
 
-// Key presses on the touch screen: the page's own keys, found by the key they stand for, and
-// text typed into its field through the device's keyboard.
+// Key presses on the touch screen: the page's own keys, found by the key they stand for (a
+// modifier's + as - in the class), and text typed into its field through the device's keyboard.
 export const touchInput = {
-  key: (page, name) => page.locator(`.key-${name}`).tap(),
+  key: (page, name) => page.locator(`.key-${name.replace('+', '-')}`).tap(),
   type: async (page, text) => {
     await page.getByRole('textbox', {name: 'Type'}).tap();
     await page.keyboard.insertText(text);

@@ -42,7 +42,8 @@ export function installPad() {
 }
 
 // The control each key of a replay script is pressed with: a button, or a stick's axis moved
-// all the way one way. The arrows by the D-pad, Right by the left stick.
+// all the way one way. The arrows by the D-pad, Right by the left stick; the undo and the redo
+// by X and Y.
 const kControls = {
   Enter: ['button', 0],
   Esc: ['button', 1],
@@ -56,6 +57,8 @@ const kControls = {
   4: ['axis', 2, -1],
   8: ['axis', 3, -1],
   2: ['axis', 3, 1],
+  Backspace: ['button', 2],
+  'ctrl+Y': ['button', 3],
 };
 
 export const padInput = {

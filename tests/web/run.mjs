@@ -2,7 +2,7 @@
 // Browser tests of the web page, each a test of node's test runner. First the tests that need
 // Chromium (its device emulation, its renderer killed, its performance counters): saves move out
 // and in as the desktop's files, storage refused reaches the failure box, the picture scales,
-// the page's figures, axe-core finds nothing to mend; none of their pages asks anything of
+// the page's figures, the title and the status line, axe-core finds nothing to mend; none of their pages asks anything of
 // another origin. Then the browser suite (suite.mjs) in Chromium, Firefox ESR and WebKitGTK, the
 // three side by side where the machine has the cores for it (each with a browser and a server of
 // its own).
@@ -21,6 +21,7 @@ import {pictureTests} from './picture.mjs';
 import {storageTests} from './storage.mjs';
 import {settingsTests} from './settings.mjs';
 import {browserSuite} from './suite.mjs';
+import {titleTests} from './title.mjs';
 import {touchTests} from './touch.mjs';
 
 const named = process.argv.slice(4);
@@ -38,6 +39,7 @@ if (!named.length) {
     keepTests();
     helpTests();
     settingsTests();
+    titleTests();
     durableTests();
     touchTests();
     offlineTests();

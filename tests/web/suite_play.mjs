@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The browser suite's cases of play in each engine: every screen and the tone, a gamepad, a game
-// saved and continued after a reload with the desktop's bytes and the note on keeping saved
-// games, the colour-vision aid and the mute, a key of one's own, the page offline once its
-// service worker controls it, the on-screen keys by touch.
+// The browser suite's cases of play in each engine: every screen and the tone, a gamepad, the
+// document's title and the status line, a game saved and continued after a reload with the
+// desktop's bytes and the note on keeping saved games, the colour-vision aid and the mute, a key
+// of one's own, the page offline once its service worker controls it, the on-screen keys by touch.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {replay, scriptOf, settingsFile, status, until} from './harness.mjs';
@@ -63,6 +63,35 @@ export function playCases({name, session, run, serverDown}) {
       later,
       'the pad read again once visible',
     );
+    await s.profile.close();
+  });
+
+  // What follows the page's name in the document's title and in the status line: the help key at
+  // the menu; the player, the clock and the turns in a scored game, an undo taking a turn away.
+  test(`${name}: the document's title and the status line at the menu and in a scored game`, async () => {
+    const s = await session();
+    const steps = [
+      ['wait\n', 'F1 help'],
+      [
+        'key Enter\nwait\nkey Right Down Right Enter\nwait\ntype Ann\nkey Enter\nwait\nkey 8\nwait\n',
+        'Ann \u2014 HH:MM:SS \u2014 1 turn',
+      ],
+      ['key Backspace\nwait\n', 'Ann \u2014 HH:MM:SS \u2014 0 turns'],
+      ['key Esc\nwait\n', 'F1 help'],
+    ];
+    for (const [script, expected] of steps) {
+      await run(s, script, null, 'the title');
+      const [title, line] = await s.page.evaluate(() => [
+        document.title,
+        document.getElementById('play-status').textContent,
+      ]);
+      const clockless = text => text.replace(/\d\d:\d\d:\d\d/, 'HH:MM:SS');
+      assert.deepEqual(
+        {title: clockless(title), line: clockless(line)},
+        {title: `3 Geometric Twisting Riddle \u2014 ${expected}`, line: expected},
+        `after ${JSON.stringify(script)}: the title and the status line`,
+      );
+    }
     await s.profile.close();
   });
 

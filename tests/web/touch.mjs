@@ -15,12 +15,14 @@ import {
   kWidth,
   openPage,
   pageDir,
+  readPng,
   replay,
   runScript,
   status,
   touchInput,
   until,
 } from './harness.mjs';
+import {installPad, padInput} from './pad.mjs';
 
 // A phone's touch screen: 390x844 CSS pixels at ratio 3.
 export const kPhone = {
@@ -113,7 +115,7 @@ function keysTests() {
         () => getComputedStyle(document.getElementById('screen')).imageRendering,
       );
       const bar = await box(page, '#bar > :not([hidden])');
-      assert.equal(keys.length, 14, `touch, ${label}: the keys shown`);
+      assert.equal(keys.length, 16, `touch, ${label}: the keys shown`);
       assert.deepEqual(
         keys.filter(k => overlaps(k, screen) || !(k.width > 0)),
         [],
@@ -181,50 +183,72 @@ function phoneTests() {
   });
 }
 
-// The phone upright: every button of the bar and every on-screen key is a touch target of at
-// least 44x44 CSS px, and the note of an import shows whole, under nothing (the bar included).
+// The phone upright and on its side: every button of the bar and every on-screen key is a touch
+// target of at least 44x44 CSS px, none over another, and the note of an import shows whole,
+// under nothing (the bar included).
 function targetTests() {
-  test('touch, phone upright: bar buttons and keys of 44x44 CSS px at least; the import note in sight', async () => {
-    const session = await openPage(kPhone);
-    const {page} = session;
-    await until(page, st => st.pauseWaits >= 1, null, 'the title');
-    await page.evaluate(() => {
-      if (!document.body.classList.contains('keys-shown'))
-        document.getElementById('show-keys').click();
+  for (const [label, device] of [
+    ['upright', kPhone],
+    ['on its side', kPhoneLandscape],
+  ]) {
+    const size = `${device.viewport.width}x${device.viewport.height}`;
+    test(`touch, phone ${label}: bar buttons and keys of 44x44 CSS px at least; the import note in sight`, async () => {
+      const session = await openPage(device);
+      const {page} = session;
+      await until(page, st => st.pauseWaits >= 1, null, 'the title');
+      await page.evaluate(() => {
+        if (!document.body.classList.contains('keys-shown'))
+          document.getElementById('show-keys').click();
+      });
+      await page.setInputFiles('#import-files', {
+        name: 'TAVIQ1.DAT',
+        mimeType: 'application/octet-stream',
+        buffer: Buffer.alloc(58),
+      });
+      await page.waitForFunction(() => document.getElementById('note').textContent !== '');
+      const got = await page.evaluate(() => {
+        const shown = e =>
+          e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+        const all = [...document.querySelectorAll('#bar button, #bar a, .key, #keys-toggle')];
+        const targets = all.filter(shown);
+        const note = document.getElementById('note');
+        const r = note.getBoundingClientRect();
+        const [x, y] = [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+        return {
+          all: all.length,
+          hidden: all.length - targets.length,
+          small: targets
+            .map(e => [e.id || e.textContent.trim(), e.getBoundingClientRect()])
+            .filter(([, b]) => b.width < 44 || b.height < 44)
+            .map(([name, b]) => `${name} ${b.width}x${b.height}`),
+          // A target's middle shows the target itself: no other button lies over it.
+          covered: targets
+            .filter(e => {
+              const b = e.getBoundingClientRect();
+              return !e.contains(
+                document.elementFromPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2),
+              );
+            })
+            .map(e => e.id || e.className),
+          noteShown: shown(note) && r.top >= 0 && r.bottom <= innerHeight,
+          atNote: note.contains(document.elementFromPoint(x, y)),
+        };
+      });
+      assert.ok(got.all > 20, `touch, ${size}: the bar's buttons and the keys (${got.all})`);
+      assert.deepEqual(
+        {
+          hidden: got.hidden,
+          small: got.small,
+          covered: got.covered,
+          noteShown: got.noteShown,
+          atNote: got.atNote,
+        },
+        {hidden: 0, small: [], covered: [], noteShown: true, atNote: true},
+        `touch, ${size}: the targets not shown, those under 44x44 CSS px, those covered; the note in the viewport and on top`,
+      );
+      await session.close();
     });
-    await page.setInputFiles('#import-files', {
-      name: 'TAVIQ1.DAT',
-      mimeType: 'application/octet-stream',
-      buffer: Buffer.alloc(58),
-    });
-    await page.waitForFunction(() => document.getElementById('note').textContent !== '');
-    const got = await page.evaluate(() => {
-      const shown = e =>
-        e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
-      const all = [...document.querySelectorAll('#bar button, #bar a, .key, #keys-toggle')];
-      const targets = all.filter(shown);
-      const note = document.getElementById('note');
-      const r = note.getBoundingClientRect();
-      const [x, y] = [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
-      return {
-        all: all.length,
-        hidden: all.length - targets.length,
-        small: targets
-          .map(e => [e.id || e.textContent.trim(), e.getBoundingClientRect()])
-          .filter(([, b]) => b.width < 44 || b.height < 44)
-          .map(([name, b]) => `${name} ${b.width}x${b.height}`),
-        noteShown: shown(note) && r.top >= 0 && r.bottom <= innerHeight,
-        atNote: note.contains(document.elementFromPoint(x, y)),
-      };
-    });
-    assert.ok(got.all > 20, `touch, 390x844: the bar's buttons and the keys (${got.all})`);
-    assert.deepEqual(
-      {hidden: got.hidden, small: got.small, noteShown: got.noteShown, atNote: got.atNote},
-      {hidden: 0, small: [], noteShown: true, atNote: true},
-      'touch, 390x844: the targets not shown, those under 44x44 CSS px; the note in the viewport and on top',
-    );
-    await session.close();
-  });
+  }
 }
 
 // Gestures on the flat view of an exercise game at n divisions, the cursor starting at column 1,
@@ -336,7 +360,39 @@ function gestureTests() {
   });
 }
 
+// Undo and redo from the turning pad's buttons (by their accessible names) and from the gamepad's
+// X and Y: the pictures are riddle-replay's for Backspace and Ctrl+Y, the undo giving back the
+// picture from before the turn.
+function undoTests() {
+  test("undo and redo: the turning pad's buttons and the gamepad's X and Y as Backspace and Ctrl+Y", async () => {
+    const start = 'key Enter\nwait\nkey Right Enter\nwait\nkey Right\nwait\nsnap before.png\n';
+    const turns =
+      'key 8\nwait\nsnap turned.png\nkey Backspace\nwait\nsnap undone.png\n' +
+      'key ctrl+Y\nwait\nsnap redone.png\n';
+    const desktop = replay(start + turns, 'undo');
+    const undone = readPng(path.join(desktop.dir, 'undone.png')).data;
+    assert.ok(
+      undone.equals(readPng(path.join(desktop.dir, 'before.png')).data) &&
+        !undone.equals(readPng(path.join(desktop.dir, 'turned.png')).data),
+      "riddle-replay's undo gives back the picture from before the turn",
+    );
+    const session = await openPage(kPhone);
+    const {page} = session;
+    const names = await Promise.all(
+      ['.key-Backspace', '.key-ctrl-Y'].map(k => page.locator(k).getAttribute('aria-label')),
+    );
+    assert.deepEqual(names, ['undo (Backspace)', 'redo (ctrl+Y)'], "the buttons' names");
+    await runScript(session, start + turns, desktop.dir, 'undo, turning pad', touchInput);
+    await session.close();
+
+    const pad = await openPage({init: `(${installPad})()`});
+    await runScript(pad, start + turns, desktop.dir, 'undo, gamepad', padInput);
+    await pad.close();
+  });
+}
+
 export function touchTests() {
+  undoTests();
   keysTests();
   phoneTests();
   targetTests();

@@ -17,6 +17,9 @@ const kLeft = ['ArrowLeft', 'ArrowLeft'],
 const kEnter = ['Enter', 'Enter'],
   kEsc = ['Escape', 'Escape'];
 const digit = d => [d, `Digit${d}`];
+// The undo and the redo: Backspace and Ctrl+Y.
+const kUndo = ['Backspace', 'Backspace'],
+  kRedo = ['y', 'KeyY', true];
 const button = (index, key, repeats = false) => ({
   key,
   repeats,
@@ -40,6 +43,8 @@ const kControls = [
   button(9, kEnter),
   button(1, kEsc),
   button(8, kEsc),
+  button(2, kUndo),
+  button(3, kRedo),
   button(4, digit('7')),
   button(5, digit('9')),
   stick(2, 1, digit('6')),
@@ -68,7 +73,8 @@ function poll(now) {
       }
       const next = held.get(id);
       if (next !== undefined && now < next) return;
-      if (riddle.running) riddle.press(...control.key);
+      const [key, code, ctrl = false] = control.key;
+      if (riddle.running) riddle.press(key, code, performance.now(), ctrl);
       held.set(
         id,
         next !== undefined ? next + kRepeatMs : control.repeats ? now + kRepeatDelayMs : Infinity,

@@ -4,7 +4,8 @@
 // halves of the keys (landscape). The picture is drawn at a whole multiple of its pixels in device
 // pixels when that fills most of its space, else at the largest scale that fits; the keys never
 // cover it. Without the keys (a mouse and a keyboard) the picture keeps to whole multiples.
-// `layout.fit` lays the page out again; main.js first does so once the keys are made.
+// The game's status line stands beside the picture, never over it. `layout.fit` lays the page out
+// again; main.js first does so once the keys are made.
 
 const kWidth = 640,
   kHeight = 480;
@@ -55,6 +56,21 @@ function placeNote(box) {
   return height;
 }
 
+// The game's status line (title.js), when it has a text: above the picture, or failing that in
+// the margin on its left, where there is room for it (a window of little more than the picture
+// leaves none: the document's title still says it); in portrait right under the picture; in
+// landscape above the turning keys.
+const line = document.getElementById('play-status');
+const kLineHeight = 20; // CSS pixels, its style's height
+const kLineColumn = 120; // the narrowest margin on the picture's left that takes it
+const kLineAbovePad = 40; // the top padding of the turning keys in landscape (touch.css)
+function placeLine(box, column = false) {
+  line.classList.toggle('no-room', !box);
+  line.classList.toggle('column', column);
+  for (const side of ['left', 'top', 'width', 'height'])
+    line.style[side] = box && side in box ? `${box[side]}px` : '';
+}
+
 // Lays the page out for the window's size and whether the keys are shown, inside the safe area.
 function fit() {
   const padded = layout.keysShown || coarse.matches;
@@ -68,11 +84,12 @@ function fit() {
   document.body.classList.toggle('landscape', padded && !portrait);
   let area = {left: inset.left, top: inset.top, width, height};
   let note = 0;
+  const lineHeight = padded && portrait && line.textContent !== '' ? kLineHeight : 0;
   // In portrait the page's bar stands below the keys (touch.css).
   const barBelow = padded && portrait ? bar.offsetHeight : 0;
   if (padded && portrait) {
     note = placeNote({left: inset.left, top: 0, width});
-    area.height = Math.max(0, height - kPadBelow - note - barBelow);
+    area.height = Math.max(0, height - kPadBelow - note - barBelow - lineHeight);
   }
   if (padded && !portrait) {
     Object.assign(area, {left: inset.left + kPadSide, width: Math.max(0, width - 2 * kPadSide)});
@@ -87,26 +104,40 @@ function fit() {
   const pads = [...document.querySelectorAll('.pad')];
   if (!padded) {
     placeNote(null);
+    const above = (area.height - size.height) / 2,
+      beside = (area.width - size.width) / 2;
+    if (above >= kLineHeight)
+      placeLine({left: area.left + beside, top: area.top + above - kLineHeight, width: size.width});
+    else if (beside >= kLineColumn)
+      placeLine({left: area.left, top: area.top + Math.max(0, above), width: beside}, true);
+    else placeLine(null);
     return;
   }
   if (portrait) {
     const top = area.top + area.height;
-    placeNote({left: inset.left, top, width});
+    placeLine({left: inset.left, top, width});
+    placeNote({left: inset.left, top: top + lineHeight, width});
     const below = {
-      top: top + note,
-      height: inset.top + height - top - note - barBelow,
+      top: top + lineHeight + note,
+      height: inset.top + height - top - lineHeight - note - barBelow,
       width: width / 2,
     };
     pads.forEach((pad, i) =>
       place(pad, Object.assign({left: inset.left + i * below.width}, below)),
     );
   } else {
+    placeLine(
+      {left: inset.left + width - kPadSide, top: inset.top, width: kPadSide, height: kLineAbovePad},
+      true,
+    );
+    // The bar stands below the moving keys (touch.css).
+    const barBelowMoving = bar.offsetHeight;
     pads.forEach((pad, i) =>
       place(pad, {
         left: inset.left + (i ? width - kPadSide : 0),
         top: inset.top,
         width: kPadSide,
-        height,
+        height: i ? height : Math.max(0, height - barBelowMoving),
       }),
     );
     placeNote({left: area.left, top: inset.top + height - note, width: area.width});

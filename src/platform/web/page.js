@@ -7,6 +7,7 @@ import {keysTaken, showOwnKeys} from './own_keys.js';
 import {game, handKey, wakeGame} from './runtime.js';
 import {storedText, storeText} from './settings_text.js';
 import {storage} from './storage.js';
+import {showTitle} from './title.js';
 
 const kWidth = 640,
   kHeight = 480;
@@ -239,30 +240,6 @@ addEventListener('pagehide', event => {
 addEventListener('beforeunload', keepGame);
 
 // Called at each of the game's waits for input (touch.js).
-// The document's title: the page's own, then what the game shows there (the help key at the
-// menus, the player, the playing clock and the turns in a scored game). The clock runs here, a
-// timer each second, so that the game sleeps meanwhile.
-const kPageTitle = document.title;
-let titleClock = null;
-const clockText = ms => {
-  const seconds = Math.floor(Math.max(ms, 0) / 1000);
-  return [Math.floor(seconds / 3600), Math.floor(seconds / 60) % 60, seconds % 60]
-    .map(part => String(part).padStart(2, '0'))
-    .join(':');
-};
-function showTitle(before, playedMs, after) {
-  clearTimeout(titleClock);
-  titleClock = null;
-  const shownAt = performance.now();
-  const show = () => {
-    const played = playedMs + performance.now() - shownAt;
-    const text = playedMs < 0 ? before : before + clockText(played) + after;
-    document.title = text ? `${kPageTitle} \u2014 ${text}` : kPageTitle;
-    if (playedMs >= 0) titleClock = setTimeout(show, 1000 - (played % 1000));
-  };
-  show();
-}
-
 const inputWaitListeners = [];
 export function whenInputWaits(listener) {
   inputWaitListeners.push(listener);
@@ -273,8 +250,10 @@ export const riddle = {
   wake: null,
   // Wakes the game if it waits for a key (the timed keep of page_library.js).
   wakeGame,
-  // A press of one of the page's own keys (touch.js): no modifiers; `time` as press's.
-  press: (key, code, time = performance.now()) => press(key, code, false, false, false, time),
+  // A press of one of the page's own keys (touch.js, gamepad.js): Ctrl held or no modifier;
+  // `time` as press's.
+  press: (key, code, time = performance.now(), ctrl = false) =>
+    press(key, code, false, ctrl, false, time),
   pointer: (kind, x, y, reach, time = performance.now()) => pointer(kind, x, y, reach, time),
   // The page's settings text, which the game reads before its first frame and keeps here at each
   // change; the bar's buttons and the Keys panel then show the settings again.

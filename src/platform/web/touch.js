@@ -10,7 +10,8 @@ import {game} from './runtime.js';
 const canvas = document.getElementById('screen');
 
 // The keys, by the names replay scripts give them: the keydown `key` and `code` they stand for,
-// and their visible labels (arrows that checkers of colour contrast read as symbols). Two pads: moving (and menus) and turning.
+// their visible labels (arrows that checkers of colour contrast read as symbols) and whether Ctrl
+// is held. Two pads: moving (and menus), and turning with the undo and the redo.
 const kKeys = [
   [
     ['Up', 'ArrowUp', 'ArrowUp', '⬆'],
@@ -27,16 +28,18 @@ const kKeys = [
     ['2', '2', 'Digit2', 'turn ↓'],
     ['7', '7', 'Digit7', 'prev face'],
     ['9', '9', 'Digit9', 'next face'],
+    ['Backspace', 'Backspace', 'Backspace', 'undo'],
+    ['ctrl+Y', 'y', 'KeyY', 'redo', true],
   ],
 ];
 const kRepeatDelayMs = 500,
   kRepeatMs = 50; // a held key repeats as a keyboard's does
 
 // ---- the on-screen keys ------------------------------------------------------------------
-function makeKey([name, key, code, label]) {
+function makeKey([name, key, code, label, ctrl = false]) {
   const button = document.createElement('button');
   button.type = 'button';
-  button.className = `key key-${name}`;
+  button.className = `key key-${name.replace('+', '-')}`;
   button.tabIndex = -1;
   // The accessible name holds the visible label, as speech input says it, and the key's name.
   button.setAttribute('aria-label', label.includes(name) ? label : `${label} (${name})`);
@@ -49,10 +52,10 @@ function makeKey([name, key, code, label]) {
   button.addEventListener('pointerdown', event => {
     event.preventDefault(); // keeps the focus (and the device's keyboard) where it is
     if (!riddle.running || repeat !== null) return;
-    riddle.press(key, code, event.timeStamp);
+    riddle.press(key, code, event.timeStamp, ctrl);
     const again = delay => {
       repeat = setTimeout(() => {
-        riddle.press(key, code);
+        riddle.press(key, code, performance.now(), ctrl);
         again(kRepeatMs);
       }, delay);
     };
