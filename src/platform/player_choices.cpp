@@ -17,6 +17,10 @@ namespace riddle {
 namespace {
 
 std::atomic<bool> mute_on{false};
+std::atomic<Scaling> scaling_now{Scaling::Whole};
+
+constexpr std::string_view kWholeValue = "whole";
+constexpr std::string_view kFillValue = "fill";
 
 // How many edits away a known key may be to be named as the one meant.
 constexpr std::size_t kNearEdits = 3;
@@ -29,6 +33,20 @@ void set_muted(bool on) {
 
 bool muted() {
     return mute_on;
+}
+
+void set_scaling(Scaling scaling) {
+    scaling_now = scaling;
+}
+
+Scaling scaling() {
+    return scaling_now;
+}
+
+void switch_scaling(SettingsStore& store) {
+    const Scaling next = scaling() == Scaling::Whole ? Scaling::Fill : Scaling::Whole;
+    set_scaling(next);
+    store.set(kScalingKey, next == Scaling::Fill ? kFillValue : kWholeValue);
 }
 
 Toggle choice_toggle(const KeyEvent& event) {
@@ -67,7 +85,7 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> known_keys() {
-    std::vector<std::string_view> keys = {kColourAidKey, kMuteKey};
+    std::vector<std::string_view> keys = {kColourAidKey, kMuteKey, kScalingKey};
     for (const BindableKey& bindable : kBindableKeys) keys.push_back(bindable.setting);
     return keys;
 }
@@ -94,11 +112,21 @@ void report_unknown_keys(SettingsStore& store) {
     }
 }
 
+Scaling scaling_of(SettingsStore& store) {
+    const std::optional<std::string> value = store.get(kScalingKey);
+    if (!value || *value == kWholeValue) return Scaling::Whole;
+    if (*value == kFillValue) return Scaling::Fill;
+    store.report_in_file(std::string(kScalingKey) + " = " + *value +
+                         " is neither whole nor fill; whole is used");
+    return Scaling::Whole;
+}
+
 }  // namespace
 
 void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides) {
     set_colour_aid(overrides.colour_aid.value_or(store.flag(kColourAidKey, false)));
     set_muted(overrides.mute.value_or(store.flag(kMuteKey, false)));
+    set_scaling(scaling_of(store));
     std::vector<std::string> problems;
     set_key_bindings(
         read_key_bindings([&store](std::string_view key) { return store.get(key); }, problems));

@@ -18,6 +18,7 @@ namespace riddle {
 // The keys of the settings that every backend shares.
 inline constexpr std::string_view kColourAidKey = "colour_aid";
 inline constexpr std::string_view kMuteKey = "mute";
+inline constexpr std::string_view kScalingKey = "scaling";
 
 class Settings {
   public:

@@ -26,8 +26,13 @@ namespace {
 constexpr int kMarkColumn = 3;
 constexpr int kNameColumn = 5;
 constexpr int kValueColumn = 30;
+// The choices stand in two columns above the key table: the aid and the sound, then the window's.
+constexpr int kRightMarkColumn = 42;
+constexpr int kRightNameColumn = 44;
+constexpr int kRightValueColumn = 60;
 constexpr int kAidRow = 4;
 constexpr int kSoundRow = 5;
+constexpr int kScalingRow = 4;
 constexpr int kHeadingRow = 6;
 constexpr int kFirstKeyRow = 7;
 // The key table's columns: the game's key (Backspace the longest), what it does, the player's
@@ -39,10 +44,11 @@ constexpr int kMessageRow = 22;
 constexpr std::size_t kMessageWidth = 75;
 constexpr std::string_view kKeysLine = "Up, Down: choose  Enter: change  Esc: back";
 
-// The lines that can be chosen: the aid, the sound, then the game's keys.
+// The lines that can be chosen: the aid, the sound, the scaling, then the game's keys.
 constexpr std::size_t kAidLine = 0;
 constexpr std::size_t kSoundLine = 1;
-constexpr std::size_t kFirstKeyLine = 2;
+constexpr std::size_t kScalingLine = 2;
+constexpr std::size_t kFirstKeyLine = 3;
 constexpr std::size_t kLineCount = kFirstKeyLine + kBindableKeys.size();
 static_assert(kFirstKeyRow + static_cast<int>(kBindableKeys.size()) <= kMessageRow,
               "the key table ends above the message line");
@@ -50,7 +56,12 @@ static_assert(kFirstKeyRow + static_cast<int>(kBindableKeys.size()) <= kMessageR
 int row_of(std::size_t line) {
     if (line == kAidLine) return kAidRow;
     if (line == kSoundLine) return kSoundRow;
+    if (line == kScalingLine) return kScalingRow;
     return kFirstKeyRow + static_cast<int>(line - kFirstKeyLine);
+}
+
+int mark_column_of(std::size_t line) {
+    return line == kScalingLine ? kRightMarkColumn : kMarkColumn;
 }
 
 std::string_view on_off(bool on) {
@@ -64,6 +75,9 @@ void draw_options(std::size_t chosen, const std::string& message) {
     print_at(kAidRow, kValueColumn, on_off(colour_aid()), kOverKeyColour);
     print_at(kSoundRow, kNameColumn, "Sound (F3)", kOverTextColour);
     print_at(kSoundRow, kValueColumn, on_off(!muted()), kOverKeyColour);
+    print_at(kScalingRow, kRightNameColumn, "Scaling", kOverTextColour);
+    print_at(kScalingRow, kRightValueColumn,
+             scaling() == Scaling::Fill ? "fill the window" : "whole multiples", kOverKeyColour);
     print_at(kHeadingRow, kNameColumn, "Key", kOverTitleColour);
     print_at(kHeadingRow, kDoesColumn, "Does", kOverTitleColour);
     print_at(kHeadingRow, kOwnColumn, "Own key", kOverTitleColour);
@@ -74,7 +88,7 @@ void draw_options(std::size_t chosen, const std::string& message) {
         print_at(row, kDoesColumn, keys[i].does, kOverTextColour);
         print_at(row, kOwnColumn, keys[i].own.substr(0, kOwnWidth), kOverKeyColour);
     }
-    print_at(row_of(chosen), kMarkColumn, ">", kOverTitleColour);
+    print_at(row_of(chosen), mark_column_of(chosen), ">", kOverTitleColour);
     print_at(kMessageRow, kNameColumn - 2, message.substr(0, kMessageWidth), kOverTextColour);
     print_at(kBackRow, kNameColumn, kKeysLine, kOverTitleColour);
 }
@@ -118,6 +132,8 @@ void show_options() {
                 apply_toggle(Toggle::ColourAid, run_settings());
             } else if (chosen == kSoundLine) {
                 apply_toggle(Toggle::Mute, run_settings());
+            } else if (chosen == kScalingLine) {
+                switch_scaling(run_settings());
             } else {
                 const std::size_t key = chosen - kFirstKeyLine;
                 const BindableKey& bindable = kBindableKeys[key];

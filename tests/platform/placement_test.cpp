@@ -27,6 +27,31 @@ TEST(Placement, TheLargestWholeScaleThatFitsCentredAndCutBelow640x480) {
     }
 }
 
+TEST(Placement, FillingTakesTheLimitingSideWholeAndTheSmallestMultipleAtLeastTheFit) {
+    struct Case {
+        int width, height;
+        Placement expected;
+    };
+    const Case cases[] = {
+        {640, 480, {1, 0, 0, 640, 480}},       {1280, 960, {2, 0, 0, 1280, 960}},
+        {641, 481, {2, 0, 0, 641, 481}},       {1001, 751, {2, 0, 0, 1001, 751}},
+        {1024, 768, {2, 0, 0, 1024, 768}},     {1920, 1080, {3, 240, 0, 1440, 1080}},
+        {3840, 2160, {5, 480, 0, 2880, 2160}}, {2000, 500, {2, 666, 0, 667, 500}},
+        {1170, 2532, {2, 0, 827, 1170, 878}},  {390, 844, {1, 0, 275, 390, 293}},
+        {600, 400, {1, 33, 0, 533, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const Placement p = place_picture(c.width, c.height, Scaling::Fill);
+        EXPECT_TRUE(p.fill);
+        EXPECT_EQ(p.scale, c.expected.scale);
+        EXPECT_EQ(p.left, c.expected.left);
+        EXPECT_EQ(p.top, c.expected.top);
+        EXPECT_EQ(p.width, c.expected.width);
+        EXPECT_EQ(p.height, c.expected.height);
+    }
+}
+
 TEST(Placement, AWindowPixelIsTheCentreOfItsPartOfAFramePixel) {
     const Placement twice = place_picture(1920, 1080);
     // Window pixels 840 and 841 both show frame column 260.
