@@ -69,6 +69,15 @@ TEST(Placement, AWindowPixelIsTheCentreOfItsPartOfAFramePixel) {
     EXPECT_FLOAT_EQ(once.x, 0.5f);
     EXPECT_FLOAT_EQ(once.y, 479.5f);
     EXPECT_FLOAT_EQ(once.reach, 16);
+    // Filling 1920x1080, the picture is 1440x1080 from x = 240: 2.25 window pixels a frame pixel.
+    const Placement filled = place_picture(1920, 1080, Scaling::Fill);
+    const PointerEvent corner = pointer_at(filled, PointerKind::Down, 240, 0);
+    EXPECT_FLOAT_EQ(corner.x, 0.5f / 2.25f);
+    EXPECT_FLOAT_EQ(corner.y, 0.5f / 2.25f);
+    EXPECT_FLOAT_EQ(corner.reach, 16 / 2.25f);
+    const PointerEvent last = pointer_at(filled, PointerKind::Up, 240 + 1439, 1079);
+    EXPECT_FLOAT_EQ(last.x, 1439.5f / 2.25f);
+    EXPECT_FLOAT_EQ(last.y, 1079.5f / 2.25f);
 }
 
 }  // namespace
