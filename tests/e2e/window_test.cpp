@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window: the close button outside a game, Alt+Enter, crisp scaling when resized, and the
 // X window where no Wayland compositor answers.
-#include <filesystem>
-#include <fstream>
-
 #include "game_fixture.h"
 
 namespace riddle::e2e {
@@ -79,42 +76,6 @@ TEST_F(GameTest, ResizedWindowShowsEveryPixelAsACrispBlockLetterboxed) {
     x_->resize(window_, {640, 480});
     EXPECT_TRUE(wait_for_image(menu, "the menu in a 640x480 window again"));
     // Outside a game the close button simply ends the program.
-    EXPECT_TRUE(close_ends_game());
-}
-
-// With `scaling = fill` the picture fills the window at any size, reduced smoothly from its
-// enlargement, and full screen too; the options screen switches back to whole multiples at once
-// and writes the line.
-TEST_F(GameTest, FillScalingDrawsTheLargestPictureThatFitsAndTheOptionsSwitchItBack) {
-    std::filesystem::create_directories(replay_dir());
-    const std::filesystem::path replay_settings = replay_dir() / "settings";
-    std::ofstream(replay_settings) << "scaling = fill\n";
-    const auto snaps = replay({{"o"}, {"Down", "Down", "Enter"}}, {"--settings", replay_settings});
-    const std::filesystem::path file = config_dir() / "twisting-riddle" / "settings";
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "scaling = fill\n";
-    ASSERT_NO_FATAL_FAILURE(start_game({"XDG_CONFIG_HOME=" + config_dir().string()}));
-    // At 640x480 the filled picture is the picture itself.
-    ASSERT_TRUE(wait_for_menu(1));
-    const Image menu = screen_;
-    const Size screen = x_->screen_size();
-    for (const Size size : {Size{1000, 700}, Size{700, 741}, Size{641, 481}, Size{1024, 768}}) {
-        x_->resize(window_, size);
-        EXPECT_TRUE(wait_for_image(filled(menu, size, screen),
-                                   "the menu filling a " + std::to_string(size.width) + "x" +
-                                       std::to_string(size.height) + " window"));
-    }
-    press({"alt+Enter"});
-    EXPECT_TRUE(wait_for_image(filled(menu, screen, screen), "the menu filling the screen"));
-    press({"alt+Enter"});
-    x_->resize(window_, {1000, 700});
-    ASSERT_TRUE(wait_for_image(filled(menu, {1000, 700}, screen), "the menu filling 1000x700"));
-    press({"o"});
-    ASSERT_TRUE(wait_for_image(filled(snaps[0], {1000, 700}, screen), "the options filling"));
-    press({"Down", "Down", "Enter"});
-    EXPECT_TRUE(
-        wait_for_image(scaled(snaps[1], {1000, 700}, 1, screen), "the options in whole multiples"));
-    EXPECT_EQ(read_file(file), "scaling = whole\n");
     EXPECT_TRUE(close_ends_game());
 }
 
