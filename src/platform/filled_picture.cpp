@@ -73,7 +73,7 @@ void draw_filled_rows(const FramePixels& frame, const Placement& p, int first, i
         const std::uint8_t* upper =
             frame.data() + static_cast<std::size_t>(down.from) * kScreenWidth;
         const std::uint8_t* lower = down.next != 0 ? upper + kScreenWidth : upper;
-        std::uint8_t* pixel = out + static_cast<std::size_t>(y) * stride;
+        std::uint8_t* pixel = out + static_cast<std::size_t>(y - first) * stride;
         for (const Tap across : columns) {
             const std::size_t right = across.from + (across.next != 0 ? 1 : 0);
             const Rgb& a = palette[upper[across.from] & 15];

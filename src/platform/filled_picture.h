@@ -15,7 +15,7 @@
 namespace riddle {
 
 // Draws rows [first, end) of the placed picture (0 is its top row, `p.height` its end) of `frame`
-// in the shown palette into `out`, the picture's top left pixel, in `format`, rows `stride` bytes
+// in the shown palette into `out`, the left pixel of row `first`, in `format`, rows `stride` bytes
 // apart. `p` is a fill placement.
 void draw_filled_rows(const FramePixels& frame, const Placement& p, int first, int end,
                       const PixelFormat& format, std::uint8_t* out, std::size_t stride);

@@ -70,7 +70,8 @@ void upload_rows(const FramePixels& source, int first, int end) {
         first = rows.first - placed.top;
         end = rows.end - placed.top;
         const std::size_t stride = static_cast<std::size_t>(placed.width) * kBgraBytes.bytes;
-        draw_filled_rows(source, placed, first, end, kBgraBytes, texels.data(), stride);
+        draw_filled_rows(source, placed, first, end, kBgraBytes,
+                         texels.data() + static_cast<std::size_t>(first) * stride, stride);
     } else {
         const std::size_t from = static_cast<std::size_t>(first) * kScreenWidth;
         const std::size_t to = static_cast<std::size_t>(end) * kScreenWidth;

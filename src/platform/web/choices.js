@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The player's choices on the page: the bar's buttons "Colour-vision aid" and "Sound", and the
 // keys F2 and F3, switch the colour-vision aid and the mute. They are kept with the page's
-// settings (settings_text.js) under the desktop's keys and set again at each visit.
+// settings (settings_text.js) under the desktop's keys and set again at each visit, as the
+// picture's scaling is (`scaling = whole` or `fill`).
+import {layout} from './layout.js';
 import {game, wakeGame} from './runtime.js';
 import {storedText, storeText, valueOf, withValue} from './settings_text.js';
 
@@ -19,8 +21,18 @@ function flag(text, key) {
   return false;
 }
 
+// Filling or whole multiples. Anything else is reported once and ignored.
+function fills(text) {
+  const value = valueOf(text, 'scaling');
+  if (value === null || value === 'whole') return false;
+  if (value === 'fill') return true;
+  console.warn(`twisting-riddle: scaling = ${value} is neither whole nor fill; whole is used`);
+  return false;
+}
+
 const text = storedText();
 const choices = {colour_aid: flag(text, 'colour_aid'), mute: flag(text, 'mute')};
+layout.fill = fills(text);
 let gameReady = false;
 
 function show() {
@@ -35,6 +47,9 @@ function apply() {
 export function applyChoices() {
   gameReady = true;
   apply();
+  game._web_set_scaling(layout.fill ? 1 : 0);
+  // The game now places a filling picture: its space is measured again.
+  if (layout.fill) layout.fit();
 }
 
 // Switches one choice ('colour_aid' or 'mute'), keeps it and shows it at once.
