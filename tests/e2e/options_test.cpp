@@ -9,8 +9,8 @@ namespace riddle::e2e {
 namespace {
 
 TEST_F(GameTest, TheOptionsScreenWritesThePlayersSettingsFile) {
-    const Keys give_j = {"Down", "Down", "Down", "Down", "Down",  "Down",
-                         "Down", "Down", "Enter", "j"};
+    const Keys give_j = {"Down", "Down", "Down", "Down",  "Down",
+                         "Down", "Down", "Down", "Enter", "j"};
     const auto snaps = replay({{"o"}, {"Down", "Enter"}, give_j, {"Esc"}});
 
     const std::filesystem::path config = temp_.path() / "config";
