@@ -76,6 +76,7 @@ export function pictureTests() {
     for (const [width, height, placed] of [
       [1000, 800, {x: 0, y: 25, width: 1000, height: 750}],
       [900, 600, {x: 50, y: 0, width: 800, height: 600}],
+      [1000, 700, {x: 33, y: 0, width: 933, height: 700}],
       [1280, 960, {x: 0, y: 0, width: 1280, height: 960}],
     ]) {
       await page.setViewportSize({width, height});

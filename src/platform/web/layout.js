@@ -87,6 +87,13 @@ function fit() {
     area.height = Math.max(0, height - note);
   }
   const size = pictureSize(area.width, area.height, padded);
+  // Without the keys a filling picture's space is cut to it, centred on a whole device pixel.
+  if (layout.fill && !padded) {
+    const ratio = window.devicePixelRatio || 1;
+    const across = Math.floor(((area.width - size.width) * ratio) / 2) / ratio;
+    const down = Math.floor(((area.height - size.height) * ratio) / 2) / ratio;
+    area = {left: area.left + across, top: area.top + down, width: size.width, height: size.height};
+  }
   if (padded && portrait) area.height = size.height;
   place(stage, area);
   canvas.style.width = `${size.width}px`;
