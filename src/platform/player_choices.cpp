@@ -24,6 +24,11 @@ std::atomic<TitlePause> title_pause_way{TitlePause::Timed};
 constexpr std::string_view kTimedValue = "8s";
 constexpr std::string_view kKeyEndsValue = "key";
 
+std::atomic<Scaling> scaling_now{Scaling::Whole};
+
+constexpr std::string_view kWholeValue = "whole";
+constexpr std::string_view kFillValue = "fill";
+
 // How many edits away a known key may be to be named as the one meant.
 constexpr std::size_t kNearEdits = 3;
 
@@ -50,6 +55,20 @@ void switch_title_pause(SettingsStore& store) {
         title_pause() == TitlePause::Timed ? TitlePause::KeyEnds : TitlePause::Timed;
     set_title_pause(other);
     store.set(kTitlePauseKey, other == TitlePause::KeyEnds ? kKeyEndsValue : kTimedValue);
+}
+
+void set_scaling(Scaling scaling) {
+    scaling_now = scaling;
+}
+
+Scaling scaling() {
+    return scaling_now;
+}
+
+void switch_scaling(SettingsStore& store) {
+    const Scaling next = scaling() == Scaling::Whole ? Scaling::Fill : Scaling::Whole;
+    set_scaling(next);
+    store.set(kScalingKey, next == Scaling::Fill ? kFillValue : kWholeValue);
 }
 
 Toggle choice_toggle(const KeyEvent& event) {
@@ -95,7 +114,7 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> known_keys() {
-    std::vector<std::string_view> keys = {kColourAidKey, kMuteKey, kTitlePauseKey};
+    std::vector<std::string_view> keys = {kColourAidKey, kMuteKey, kTitlePauseKey, kScalingKey};
     for (const BindableKey& bindable : kBindableKeys) keys.push_back(bindable.setting);
     return keys;
 }
@@ -139,12 +158,22 @@ TitlePause read_title_pause(SettingsStore& store) {
     return TitlePause::Timed;
 }
 
+Scaling scaling_of(SettingsStore& store) {
+    const std::optional<std::string> value = store.get(kScalingKey);
+    if (!value || *value == kWholeValue) return Scaling::Whole;
+    if (*value == kFillValue) return Scaling::Fill;
+    store.report_in_file(std::string(kScalingKey) + " = " + *value +
+                         " is neither whole nor fill; whole is used");
+    return Scaling::Whole;
+}
+
 }  // namespace
 
 void apply_choices(SettingsStore& store, const ChoiceOverrides& overrides) {
     set_colour_aid(overrides.colour_aid.value_or(store.flag(kColourAidKey, false)));
     set_muted(overrides.mute.value_or(store.flag(kMuteKey, false)));
     set_title_pause(read_title_pause(store));
+    set_scaling(scaling_of(store));
     std::vector<std::string> problems;
     set_key_bindings(stored_bindings(store, problems));
     for (const std::string& problem : problems) store.report_in_file(problem);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The player's choices that the backends carry out themselves, on every screen: the
-// colour-vision aid (the palette frames are shown in, platform/frame.h) and the mute of the
-// tone. F2 and F3 switch them in the windows; they never reach the game's key queue. Both are
-// remembered in the settings store, as is the way the title's pause ends.
+// colour-vision aid (the palette frames are shown in, platform/frame.h), the mute of the tone
+// and the picture's scaling in a window. F2 and F3 switch the first two in the windows; they
+// never reach the game's key queue. All are remembered in the settings store, as is the way the
+// title's pause ends.
 #pragma once
 
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "platform/key_queue.h"
 #include "platform/keymap.h"
+#include "platform/placement.h"
 #include "platform/settings.h"
 
 namespace riddle {
@@ -18,6 +20,12 @@ namespace riddle {
 // Whether the tone is muted; off at the start. A muted tone keeps its pause. Any thread.
 void set_muted(bool on);
 bool muted();
+
+// How the windows scale the picture: whole multiples at the start. Any thread.
+void set_scaling(Scaling scaling);
+Scaling scaling();
+// Switches the scaling between whole multiples and filling the window, remembered in `store`.
+void switch_scaling(SettingsStore& store);
 
 enum class Toggle { Nothing, ColourAid, Mute };
 // F2 (no Shift, Ctrl or Alt) switches the colour-vision aid, F3 the mute.
@@ -38,8 +46,8 @@ TitlePause title_pause();
 void switch_title_pause(SettingsStore& store);
 
 // The choices given for one run (the command line's --colour-aid, --no-colour-aid, --mute); a
-// choice not given comes from the settings. The keys given to the game's keys come from the
-// settings (platform/key_bindings.h).
+// choice not given comes from the settings, as the scaling does (`scaling = whole` or `fill`). The
+// keys given to the game's keys come from the settings (platform/key_bindings.h).
 struct ChoiceOverrides {
     std::optional<bool> colour_aid;
     std::optional<bool> mute;

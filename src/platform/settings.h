@@ -20,6 +20,7 @@ namespace riddle {
 inline constexpr std::string_view kColourAidKey = "colour_aid";
 inline constexpr std::string_view kMuteKey = "mute";
 inline constexpr std::string_view kTitlePauseKey = "title_pause";
+inline constexpr std::string_view kScalingKey = "scaling";
 
 class Settings {
   public:

@@ -25,6 +25,17 @@ namespace {
 constexpr int kMarkColumn = 3;
 constexpr int kNameColumn = 5;
 constexpr int kValueColumn = 30;
+// The choices stand in two columns above the key table: the aid and the sound, then the
+// window's scaling and the title's pause.
+constexpr int kRightMarkColumn = 42;
+constexpr int kRightNameColumn = 44;
+constexpr int kRightValueColumn = 60;
+constexpr int kAidRow = 4;
+constexpr int kSoundRow = 5;
+constexpr int kScalingRow = 4;
+constexpr int kTitlePauseRow = 5;
+constexpr int kHeadingRow = 6;
+constexpr int kFirstKeyRow = 7;
 // The key table's columns: the game's key (Backspace the longest), what it does, the player's
 // own key.
 constexpr int kDoesColumn = 15;
@@ -35,22 +46,27 @@ constexpr std::size_t kMessageWidth = 75;
 constexpr std::string_view kKeysLine =
     "Up, Down: choose  Enter: change  Delete: clear own key  Esc: back";
 
-// The lines that can be chosen: the choices, a row each from kFirstChoiceRow, then the key
-// table's heading and the game's keys.
+// The lines that can be chosen: the aid, the sound, the scaling, the title's pause, then the
+// game's keys.
 constexpr std::size_t kAidLine = 0;
 constexpr std::size_t kSoundLine = 1;
-constexpr std::size_t kTitlePauseLine = 2;
-constexpr std::size_t kFirstKeyLine = 3;
+constexpr std::size_t kScalingLine = 2;
+constexpr std::size_t kTitlePauseLine = 3;
+constexpr std::size_t kFirstKeyLine = 4;
 constexpr std::size_t kLineCount = kFirstKeyLine + kBindableKeys.size();
-constexpr int kFirstChoiceRow = 3;
-constexpr int kHeadingRow = kFirstChoiceRow + static_cast<int>(kFirstKeyLine);
-constexpr int kFirstKeyRow = kHeadingRow + 1;
 static_assert(kFirstKeyRow + static_cast<int>(kBindableKeys.size()) <= kMessageRow,
               "the key table ends above the message line");
 
 int row_of(std::size_t line) {
-    if (line < kFirstKeyLine) return kFirstChoiceRow + static_cast<int>(line);
+    if (line == kAidLine) return kAidRow;
+    if (line == kSoundLine) return kSoundRow;
+    if (line == kScalingLine) return kScalingRow;
+    if (line == kTitlePauseLine) return kTitlePauseRow;
     return kFirstKeyRow + static_cast<int>(line - kFirstKeyLine);
+}
+
+int mark_column_of(std::size_t line) {
+    return line == kScalingLine || line == kTitlePauseLine ? kRightMarkColumn : kMarkColumn;
 }
 
 std::string_view on_off(bool on) {
@@ -60,14 +76,16 @@ std::string_view on_off(bool on) {
 void draw_options(std::size_t chosen, const std::string& message) {
     draw_over_frame();
     print_at(2, 35, "O P T I O N S", kOverTitleColour);
-    print_at(row_of(kAidLine), kNameColumn, "Colour-vision aid (F2)", kOverTextColour);
-    print_at(row_of(kAidLine), kValueColumn, on_off(colour_aid()), kOverKeyColour);
-    print_at(row_of(kSoundLine), kNameColumn, "Sound (F3)", kOverTextColour);
-    print_at(row_of(kSoundLine), kValueColumn, on_off(!muted()), kOverKeyColour);
-    print_at(row_of(kTitlePauseLine), kNameColumn, "Title screen", kOverTextColour);
-    print_at(row_of(kTitlePauseLine), kValueColumn,
-             title_pause() == TitlePause::KeyEnds ? "until a key, 8 seconds at most" : "8 seconds",
-             kOverKeyColour);
+    print_at(kAidRow, kNameColumn, "Colour-vision aid (F2)", kOverTextColour);
+    print_at(kAidRow, kValueColumn, on_off(colour_aid()), kOverKeyColour);
+    print_at(kSoundRow, kNameColumn, "Sound (F3)", kOverTextColour);
+    print_at(kSoundRow, kValueColumn, on_off(!muted()), kOverKeyColour);
+    print_at(kScalingRow, kRightNameColumn, "Scaling", kOverTextColour);
+    print_at(kScalingRow, kRightValueColumn,
+             scaling() == Scaling::Fill ? "fill the window" : "whole multiples", kOverKeyColour);
+    print_at(kTitlePauseRow, kRightNameColumn, "Title screen", kOverTextColour);
+    print_at(kTitlePauseRow, kRightValueColumn,
+             title_pause() == TitlePause::KeyEnds ? "8 s or a key" : "8 seconds", kOverKeyColour);
     print_at(kHeadingRow, kNameColumn, "Key", kOverTitleColour);
     print_at(kHeadingRow, kDoesColumn, "Does", kOverTitleColour);
     print_at(kHeadingRow, kOwnColumn, "Own key", kOverTitleColour);
@@ -78,7 +96,7 @@ void draw_options(std::size_t chosen, const std::string& message) {
         print_at(row, kDoesColumn, keys[i].does, kOverTextColour);
         print_at(row, kOwnColumn, keys[i].own.substr(0, kOwnWidth), kOverKeyColour);
     }
-    print_at(row_of(chosen), kMarkColumn, ">", kOverTitleColour);
+    print_at(row_of(chosen), mark_column_of(chosen), ">", kOverTitleColour);
     print_at(kMessageRow, kNameColumn - 2, message.substr(0, kMessageWidth), kOverTextColour);
     print_at(kBackRow, kNameColumn, kKeysLine, kOverTitleColour);
 }
@@ -126,6 +144,8 @@ void show_options() {
                 apply_toggle(Toggle::ColourAid, run_settings());
             } else if (chosen == kSoundLine) {
                 apply_toggle(Toggle::Mute, run_settings());
+            } else if (chosen == kScalingLine) {
+                switch_scaling(run_settings());
             } else if (chosen == kTitlePauseLine) {
                 switch_title_pause(run_settings());
             } else {

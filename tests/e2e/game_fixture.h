@@ -111,6 +111,9 @@ bool notice_shown(const Image& screen);
 // The picture a window of `window` size shows of the 640x480 frame `game` at whole-number
 // `scale`, centred with black bars around it, as far as it lies on a screen of `screen` size.
 Image scaled(const Image& game, Size window, int scale, Size screen);
+// The picture a window of `window` size shows of `game` when the scaling fills the window
+// (platform/filled_picture.h), as far as it lies on a screen of `screen` size.
+Image filled(const Image& game, Size window, Size screen);
 // The largest whole multiple of 640x480 that fits in `window`.
 int whole_scale(Size window);
 

@@ -9,7 +9,7 @@ namespace riddle::e2e {
 namespace {
 
 TEST_F(GameTest, TheOptionsScreenWritesThePlayersSettingsFile) {
-    const Keys give_j = {"Down", "Down", "Down", "Down",  "Down",
+    const Keys give_j = {"Down", "Down", "Down", "Down",  "Down", "Down",
                          "Down", "Down", "Down", "Enter", "j"};
     const auto snaps = replay({{"o"}, {"Down", "Enter"}, give_j, {"Esc"}});
 

@@ -2,6 +2,11 @@
 // Recognising the game's screens by pixels their drawing fixes.
 #include "game_fixture.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/filled_picture.h"
+
 namespace riddle::e2e {
 
 namespace {
@@ -76,6 +81,31 @@ Image scaled(const Image& game, Size window, int scale, Size screen) {
             const bool inside =
                 gx >= 0 && gy >= 0 && gx < game.width * scale && gy < game.height * scale;
             picture.pixels.push_back(inside ? game.at(gx / scale, gy / scale) : palette_pixel(0));
+        }
+    return picture;
+}
+
+Image filled(const Image& game, Size window, Size screen) {
+    auto frame = std::make_unique<FramePixels>();
+    std::array<Pixel, 16> colours{};
+    for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = palette_pixel(i);
+    for (std::size_t i = 0; i < frame->size(); ++i)
+        (*frame)[i] = static_cast<std::uint8_t>(
+            std::find(colours.begin(), colours.end(), game.pixels[i]) - colours.begin());
+    const Placement p = place_picture(window.width, window.height, Scaling::Fill);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(p.width) * p.height * 3);
+    draw_filled_rows(*frame, p, 0, p.height, kRgbBytes, rgb.data(),
+                     static_cast<std::size_t>(p.width) * 3);
+    Image picture{std::min(window.width, screen.width), std::min(window.height, screen.height), {}};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const int px = x - p.left, py = y - p.top;
+            if (px < 0 || py < 0 || px >= p.width || py >= p.height) {
+                picture.pixels.push_back(palette_pixel(0));
+                continue;
+            }
+            const std::uint8_t* c = rgb.data() + (static_cast<std::size_t>(py) * p.width + px) * 3;
+            picture.pixels.push_back((Pixel{c[0]} << 16) | (Pixel{c[1]} << 8) | Pixel{c[2]});
         }
     return picture;
 }

@@ -27,6 +27,31 @@ TEST(Placement, TheLargestWholeScaleThatFitsCentredAndCutBelow640x480) {
     }
 }
 
+TEST(Placement, FillingTakesTheLimitingSideWholeAndTheSmallestMultipleAtLeastTheFit) {
+    struct Case {
+        int width, height;
+        Placement expected;
+    };
+    const Case cases[] = {
+        {640, 480, {1, 0, 0, 640, 480}},       {1280, 960, {2, 0, 0, 1280, 960}},
+        {641, 481, {2, 0, 0, 641, 481}},       {1001, 751, {2, 0, 0, 1001, 751}},
+        {1024, 768, {2, 0, 0, 1024, 768}},     {1920, 1080, {3, 240, 0, 1440, 1080}},
+        {3840, 2160, {5, 480, 0, 2880, 2160}}, {2000, 500, {2, 666, 0, 667, 500}},
+        {1170, 2532, {2, 0, 827, 1170, 878}},  {390, 844, {1, 0, 275, 390, 293}},
+        {600, 400, {1, 33, 0, 533, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const Placement p = place_picture(c.width, c.height, Scaling::Fill);
+        EXPECT_TRUE(p.fill);
+        EXPECT_EQ(p.scale, c.expected.scale);
+        EXPECT_EQ(p.left, c.expected.left);
+        EXPECT_EQ(p.top, c.expected.top);
+        EXPECT_EQ(p.width, c.expected.width);
+        EXPECT_EQ(p.height, c.expected.height);
+    }
+}
+
 TEST(Placement, AWindowPixelIsTheCentreOfItsPartOfAFramePixel) {
     const Placement twice = place_picture(1920, 1080);
     // Window pixels 840 and 841 both show frame column 260.
@@ -44,6 +69,15 @@ TEST(Placement, AWindowPixelIsTheCentreOfItsPartOfAFramePixel) {
     EXPECT_FLOAT_EQ(once.x, 0.5f);
     EXPECT_FLOAT_EQ(once.y, 479.5f);
     EXPECT_FLOAT_EQ(once.reach, 16);
+    // Filling 1920x1080, the picture is 1440x1080 from x = 240: 2.25 window pixels a frame pixel.
+    const Placement filled = place_picture(1920, 1080, Scaling::Fill);
+    const PointerEvent corner = pointer_at(filled, PointerKind::Down, 240, 0);
+    EXPECT_FLOAT_EQ(corner.x, 0.5f / 2.25f);
+    EXPECT_FLOAT_EQ(corner.y, 0.5f / 2.25f);
+    EXPECT_FLOAT_EQ(corner.reach, 16 / 2.25f);
+    const PointerEvent last = pointer_at(filled, PointerKind::Up, 240 + 1439, 1079);
+    EXPECT_FLOAT_EQ(last.x, 1439.5f / 2.25f);
+    EXPECT_FLOAT_EQ(last.y, 1079.5f / 2.25f);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
+#include <string>
+
 #include "platform/frame.h"
 #include "platform/key_bindings.h"
 #include "platform/key_names.h"
@@ -46,6 +50,43 @@ TEST(PlayerChoices, F2AndF3AloneSwitchAndAreRemembered) {
     EXPECT_TRUE(colour_aid());
     EXPECT_FALSE(muted());
     set_colour_aid(false);
+}
+
+// The scaling: whole multiples unless the settings say fill; a value that is neither is reported
+// once and gives whole multiples; switching it writes its line.
+TEST(PlayerChoices, TheScalingComesFromTheSettingsAndSwitches) {
+    struct Case {
+        std::optional<std::string> value;
+        Scaling scaling;
+        bool reported;
+    };
+    const Case cases[] = {{std::nullopt, Scaling::Whole, false},
+                          {"whole", Scaling::Whole, false},
+                          {"fill", Scaling::Fill, false},
+                          {"Fill", Scaling::Whole, true},
+                          {"2", Scaling::Whole, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(none)"));
+        std::ostringstream report;
+        SettingsStore store({}, &report);
+        if (c.value) {
+            ASSERT_TRUE(store.set(kScalingKey, *c.value));
+        }
+        set_scaling(c.scaling == Scaling::Whole ? Scaling::Fill : Scaling::Whole);
+        apply_choices(store, {});
+        EXPECT_EQ(scaling(), c.scaling);
+        EXPECT_EQ(report.str(), c.reported ? "twisting-riddle: : scaling = " + *c.value +
+                                                 " is neither whole nor fill; whole is used\n"
+                                           : "");
+    }
+    SettingsStore store({}, nullptr);
+    apply_choices(store, {});
+    switch_scaling(store);
+    EXPECT_EQ(scaling(), Scaling::Fill);
+    EXPECT_EQ(store.get(kScalingKey), "fill");
+    switch_scaling(store);
+    EXPECT_EQ(scaling(), Scaling::Whole);
+    EXPECT_EQ(store.get(kScalingKey), "whole");
 }
 
 // A key given on the options screen: in force at once and remembered; a key that cannot be

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/filled_picture.h"
 #include "platform/frame.h"
 #include "platform/placement.h"
 #include "platform/wayland/shm_buffer.h"
@@ -73,6 +74,38 @@ TEST(WaylandPicture, EveryDevicePixelIsItsPicturePixelOrBlack) {
                 const std::uint32_t expected =
                     inside ? xrgb((*picture)[static_cast<std::size_t>(j) * kScreenWidth + i])
                            : xrgb(0);
+                wrong += pixels[static_cast<std::size_t>(y) * size.width + x] != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Filling, the buffer holds the filled picture at its place, X byte 0xff, and black around it.
+TEST(WaylandPicture, AFillPlacementDrawsTheFilledPictureLetterboxed) {
+    auto picture = std::make_unique<FramePixels>();
+    for (std::size_t i = 0; i < picture->size(); ++i)
+        (*picture)[i] = static_cast<std::uint8_t>((i * 7 + i / kScreenWidth) % 16);
+    for (const Size size : {Size{1300, 1000}, Size{1000, 500}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const Placement p = place_picture(size.width, size.height, Scaling::Fill);
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(p.width) * p.height * 3);
+        draw_filled_rows(*picture, p, 0, p.height, kRgbBytes, rgb.data(),
+                         static_cast<std::size_t>(p.width) * 3);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height, 1);
+        draw_picture(*picture, p, size, pixels);
+        int wrong = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const int i = x - p.left;
+                const int j = y - p.top;
+                std::uint32_t expected = xrgb(0);
+                if (i >= 0 && j >= 0 && i < p.width && j < p.height) {
+                    const std::uint8_t* c =
+                        rgb.data() + (static_cast<std::size_t>(j) * p.width + i) * 3;
+                    expected = 0xff000000u | (std::uint32_t{c[0]} << 16) |
+                               (std::uint32_t{c[1]} << 8) | c[2];
+                }
                 wrong += pixels[static_cast<std::size_t>(y) * size.width + x] != expected;
             }
         }

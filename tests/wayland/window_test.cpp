@@ -5,6 +5,7 @@
 // keys), the close request saves the game in play as riddle-replay's Esc does, and waiting for
 // a key wakes none of the program's threads.
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <ostream>
@@ -333,6 +334,31 @@ TEST_P(SwayWindowTest, TheWindowFollowsTheOutputsScale) {
     const std::string other = std::string(GetParam().scale) == "1.5" ? "2" : "1.5";
     ASSERT_TRUE(compositor_->command("output HEADLESS-1 scale " + other));
     ASSERT_TRUE(wait_for_image(snaps[0], "the menu at scale " + other));
+}
+
+// With `scaling = fill` the window tiled over the output fills its device pixels at every scale:
+// 1440x1080 of 1920x1080, the picture enlarged three times and reduced smoothly.
+TEST_P(SwayWindowTest, FillScalingFillsTheDevicePixels) {
+    const std::vector<Image> snaps = run_replay(replay_dir(), {{}});
+    const std::filesystem::path file = temp_.path() / "config" / "twisting-riddle" / "settings";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "scaling = fill\n";
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    const auto deadline = std::chrono::steady_clock::now() + kScreenTimeout;
+    Image shot;
+    for (;;) {
+        if (auto taken = compositor_->screenshot()) shot = std::move(*taken);
+        const Size output{shot.width, shot.height};
+        if (shot.width > 0 && shot == filled(snaps[0], output, output)) break;
+        ASSERT_TRUE(game_->running()) << "the game ended waiting for the menu";
+        if (std::chrono::steady_clock::now() >= deadline) {
+            write_png(temp_.path() / "last-screenshot.png", shot);
+            write_png(temp_.path() / "expected.png", filled(snaps[0], output, output));
+            FAIL() << "the filled menu did not show (last-screenshot.png, expected.png): "
+                   << describe_difference(shot, filled(snaps[0], output, output));
+        }
+        std::this_thread::sleep_for(kShotInterval);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Compositors, SwayWindowTest,

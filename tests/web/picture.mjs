@@ -8,9 +8,126 @@ import path from 'node:path';
 import {test} from 'node:test';
 import zlib from 'node:zlib';
 import {PNG} from 'pngjs';
-import {canvasRgba, kHeight, kWidth, openPage, pageDir, status, until} from './harness.mjs';
+import {
+  canvasRgba,
+  kHeight,
+  kWidth,
+  openPage,
+  pageDir,
+  readPng,
+  replay,
+  runScript,
+  status,
+  until,
+} from './harness.mjs';
+
+// The canvas's box and its pixels as the page shows them (a screenshot of the box).
+async function shownCanvas(page) {
+  const box = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const r = c.getBoundingClientRect();
+    return {x: r.x, y: r.y, width: r.width, height: r.height, pixels: [c.width, c.height]};
+  });
+  const clip = {x: box.x, y: box.y, width: box.width, height: box.height};
+  return {box, shot: PNG.sync.read(await page.screenshot({clip}))};
+}
+
+// How many pixels of the filled picture `rgba` (width x height) leave, in some channel, the range
+// of the 2x2 pixels of the 640x480 `png` around their centre; and how many are a colour of none
+// of them (a mix).
+function outsideTheirNeighbours(rgba, width, height, png) {
+  const near = (i, length, source) => {
+    const from = Math.min(Math.max(Math.floor(((i + 0.5) * source) / length - 0.5), 0), source - 1);
+    return [from, Math.min(from + 1, source - 1)];
+  };
+  let outside = 0,
+    mixed = 0;
+  for (let y = 0; y < height; ++y) {
+    const rows = near(y, height, kHeight);
+    for (let x = 0; x < width; ++x) {
+      const columns = near(x, width, kWidth);
+      const at = (y * width + x) * 4;
+      const around = [];
+      for (const fy of rows) for (const fx of columns) around.push((fy * kWidth + fx) * 4);
+      for (let c = 0; c < 3; ++c) {
+        const values = around.map(a => png.data[a + c]);
+        if (rgba[at + c] < Math.min(...values) || rgba[at + c] > Math.max(...values)) ++outside;
+      }
+      const same = a => [0, 1, 2].every(c => png.data[a + c] === rgba[at + c]);
+      if (!around.some(same)) ++mixed;
+    }
+  }
+  return {outside, mixed};
+}
 
 export function pictureTests() {
+  // The stored `scaling = fill`: the canvas takes the largest size that fits the window in device
+  // pixels, shown as it stands, each pixel mixing only the picture's pixels around it; at a whole
+  // multiple the picture enlarged exactly.
+  test('scaling = fill: the largest picture that fits, reduced smoothly, a canvas pixel a device pixel', async () => {
+    const desktop = replay('wait\nsnap menu.png\n', 'fill');
+    const menu = readPng(path.join(desktop.dir, 'menu.png'));
+    const session = await openPage({
+      viewport: {width: 1000, height: 800},
+      init: () => localStorage.setItem('twisting-riddle settings', 'scaling = fill\n'),
+    });
+    const {page} = session;
+    await runScript(session, 'wait\n', desktop.dir, 'fill: the menu');
+    for (const [width, height, placed] of [
+      [1000, 800, {x: 0, y: 25, width: 1000, height: 750}],
+      [900, 600, {x: 50, y: 0, width: 800, height: 600}],
+      [1000, 700, {x: 33, y: 0, width: 933, height: 700}],
+      [1280, 960, {x: 0, y: 0, width: 1280, height: 960}],
+    ]) {
+      await page.setViewportSize({width, height});
+      await page
+        .waitForFunction(w => document.getElementById('screen').width === w, placed.width, {
+          timeout: 5000,
+        })
+        .catch(() => {});
+      await page.evaluate(
+        () => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
+      const {box, shot} = await shownCanvas(page);
+      const canvas = await canvasRgba(page);
+      let differ = 0;
+      for (let i = 0; i < shot.width * shot.height * 4; i += 4)
+        if (
+          shot.data[i] !== canvas[i] ||
+          shot.data[i + 1] !== canvas[i + 1] ||
+          shot.data[i + 2] !== canvas[i + 2]
+        )
+          ++differ;
+      const whole = placed.width === 2 * kWidth;
+      let enlarged = 0;
+      if (whole)
+        for (let y = 0; y < placed.height; ++y)
+          for (let x = 0; x < placed.width; ++x) {
+            const a = (y * placed.width + x) * 4,
+              b = ((y >> 1) * kWidth + (x >> 1)) * 4;
+            if (
+              canvas[a] !== menu.data[b] ||
+              canvas[a + 1] !== menu.data[b + 1] ||
+              canvas[a + 2] !== menu.data[b + 2]
+            )
+              ++enlarged;
+          }
+      const {outside, mixed} = outsideTheirNeighbours(canvas, placed.width, placed.height, menu);
+      assert.deepEqual(
+        {box, differ, outside, enlarged, smooth: whole ? 0 : mixed > 0},
+        {
+          box: {...placed, pixels: [placed.width, placed.height]},
+          differ: 0,
+          outside: 0,
+          enlarged: 0,
+          smooth: whole ? 0 : true,
+        },
+        `${width}x${height}: the menu filling ${placed.width}x${placed.height}`,
+      );
+    }
+    await session.close();
+  });
+
   // The picture at whole multiples, centred, crisp; full screen on Alt+Enter; and the figures
   // (the real clock: the page's own timings).
   test("the picture at whole multiples, centred; full screen; the title's 8 s; the figures", async () => {

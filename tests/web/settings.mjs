@@ -118,7 +118,7 @@ export function settingsTests() {
   test('the options screen by O changes the settings the bar and the Keys panel show', async () => {
     const steps = [
       'key Enter\nwait\nkey Esc\nwait\nkey o\nwait\nsnap options.png\nkey Enter\nwait\nsnap aid.png\n',
-      'key Down Down Down Down Down Down Down Down Enter\nwait\nkey j\nwait\nsnap given.png\n',
+      'key Down Down Down Down Down Down Down Down Down Down Enter\nwait\nkey j\nwait\nsnap given.png\n',
       'key Delete\nwait\nsnap cleared.png\n',
       'key Esc\nwait\nsnap menu.png\n',
     ];

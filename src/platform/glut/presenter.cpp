@@ -12,6 +12,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/filled_picture.h"
+#include "platform/player_choices.h"
+
 namespace riddle {
 
 namespace {
@@ -41,7 +44,10 @@ int view_width = kScreenWidth;
 int view_height = kScreenHeight;
 std::unique_ptr<FramePixels> shown = std::make_unique<FramePixels>();
 std::unique_ptr<FramePixels> incoming = std::make_unique<FramePixels>();
-// The frame as texels of GL_BGRA / GL_UNSIGNED_BYTE, which the GL stores as they stand.
+// The placement the texture is made for: whole multiples, a texel a frame pixel; filling, the
+// picture as filled_picture.h draws it, a texel a window pixel.
+Placement placed{1, 0, 0, kScreenWidth, kScreenHeight};
+// The texture as texels of GL_BGRA / GL_UNSIGNED_BYTE, which the GL stores as they stand.
 std::vector<std::uint8_t> texels(static_cast<std::size_t>(kScreenWidth) * kScreenHeight *
                                  kBgraBytes.bytes);
 
@@ -49,14 +55,47 @@ bool row_differs(int y) {
     return riddle::row_differs(*shown, *incoming, y);
 }
 
-// Converts and uploads rows [first, end) of `source`.
+Placement current_placement() {
+    return place_picture(view_width, view_height, scaling());
+}
+
+int texture_width() {
+    return placed.fill ? placed.width : kScreenWidth;
+}
+
+// Converts and uploads what frame rows [first, end) of `source` show.
 void upload_rows(const FramePixels& source, int first, int end) {
-    const std::size_t from = static_cast<std::size_t>(first) * kScreenWidth;
-    const std::size_t to = static_cast<std::size_t>(end) * kScreenWidth;
-    std::uint8_t* at = texels.data() + from * kBgraBytes.bytes;
-    palette_to_pixels(std::span(source).subspan(from, to - from), kBgraBytes, at);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kScreenWidth, end - first, GL_BGRA,
-                    GL_UNSIGNED_BYTE, at);
+    if (placed.fill) {
+        const ViewRows rows = view_rows(placed, first, end);
+        first = rows.first - placed.top;
+        end = rows.end - placed.top;
+        const std::size_t stride = static_cast<std::size_t>(placed.width) * kBgraBytes.bytes;
+        draw_filled_rows(source, placed, first, end, kBgraBytes,
+                         texels.data() + static_cast<std::size_t>(first) * stride, stride);
+    } else {
+        const std::size_t from = static_cast<std::size_t>(first) * kScreenWidth;
+        const std::size_t to = static_cast<std::size_t>(end) * kScreenWidth;
+        palette_to_pixels(std::span(source).subspan(from, to - from), kBgraBytes,
+                          texels.data() + from * kBgraBytes.bytes);
+    }
+    const std::size_t at = static_cast<std::size_t>(first) * texture_width() * kBgraBytes.bytes;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture_width(), end - first, GL_BGRA,
+                    GL_UNSIGNED_BYTE, texels.data() + at);
+}
+
+// Makes the texture for placement `p` when the one made does not serve it (another scaling, or
+// another filled size), with the shown frame in it; true when it did.
+bool make_texture_for(const Placement& p) {
+    const bool same = p.fill == placed.fill &&
+                      (!p.fill || (p.width == placed.width && p.height == placed.height));
+    placed = p;
+    if (same) return false;
+    const int width = texture_width();
+    const int height = p.fill ? p.height : kScreenHeight;
+    texels.resize(static_cast<std::size_t>(width) * height * kBgraBytes.bytes);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    if (have_frame) upload_rows(*shown, 0, kScreenHeight);
+    return true;
 }
 
 // Uploads each run of rows in which the incoming frame differs from the shown one (all of it
@@ -98,9 +137,10 @@ void draw_picture(const Placement& p) {
 // from the back buffer. Only when the back buffer holds the whole picture already.
 void draw_rows(const Rows& rows) {
     const Placement p = picture_placement();
+    const ViewRows band = view_rows(p, rows.first, rows.end);
     // A window smaller than the picture cuts it.
-    const int top = std::max(0, p.top + rows.first * p.scale);
-    const int height = std::min(view_height, p.top + rows.end * p.scale) - top;
+    const int top = std::max(0, band.first);
+    const int height = std::min(view_height, band.end) - top;
     if (height <= 0) return;
     // The GL counts rows from the bottom.
     const int bottom = view_height - top - height;
@@ -133,6 +173,12 @@ void init_presenter() {
 
 bool present_new_frame(FrameHandover& handover) {
     if (!handover.take(incoming)) return false;
+    // Another scaling chosen: the whole picture again, in the new one.
+    if (have_frame && current_placement().fill != placed.fill) {
+        shown.swap(incoming);
+        draw_frame();
+        return true;
+    }
     const Rows changed = upload_changes();
     if (changed.empty()) return false;
     shown.swap(incoming);
@@ -157,6 +203,7 @@ void draw_frame() {
         glutSwapBuffers();
         size_known = true;
     }
+    make_texture_for(current_placement());
     const Placement p = picture_placement();
     // Black bars only where the picture leaves some of the window uncovered.
     if (p.left > 0 || p.top > 0) glClear(GL_COLOR_BUFFER_BIT);
@@ -171,7 +218,7 @@ void draw_frame() {
 }
 
 Placement picture_placement() {
-    return place_picture(view_width, view_height);
+    return placed;
 }
 
 void resize_view(int width, int height) {

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/filled_picture.h"
+
 namespace riddle {
 
 namespace {
@@ -30,6 +32,15 @@ std::uint32_t xrgb(const Rgb& c) {
 void draw_picture(const FramePixels& frame, const Placement& placement, Size size,
                   std::span<std::uint32_t> pixels) {
     std::fill(pixels.begin(), pixels.end(), xrgb(kPalette[0]));
+    if (placement.fill) {
+        // XRGB8888 in memory: blue, green, red, then the X byte, written 0xff.
+        const auto stride = static_cast<std::size_t>(size.width) * sizeof(std::uint32_t);
+        auto* at = reinterpret_cast<std::uint8_t*>(pixels.data()) +
+                   static_cast<std::size_t>(placement.top) * stride +
+                   static_cast<std::size_t>(placement.left) * sizeof(std::uint32_t);
+        draw_filled_rows(frame, placement, 0, placement.height, kBgraBytes, at, stride);
+        return;
+    }
     const std::array<Rgb, 16>& palette = shown_palette();
     std::array<std::uint32_t, 16> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = xrgb(palette[i]);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A wl_shm buffer of XRGB8888 device pixels in shared memory of its own, and the drawing of a
-// frame into it: the picture at the largest whole multiple that fits, nearest neighbour, centred
-// on black. The X byte is written 0xff (some compositors show XRGB with X 0 as black).
+// frame into it: the picture at the largest whole multiple that fits, nearest neighbour, or
+// filling the buffer, centred on black. The X byte is written 0xff (some compositors show XRGB with
+// X 0 as black).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,8 @@ namespace riddle {
 
 // Draws `frame` in the shown palette into `pixels` (`size` device pixels, rows without padding)
 // as `placement` lays it out: the picture's pixels `placement.scale` device pixels square, black
-// around them, cut at the edges where the buffer is smaller than the picture.
+// around them, cut at the edges where the buffer is smaller than the picture; or, a fill
+// placement, the filled picture (platform/filled_picture.h).
 void draw_picture(const FramePixels& frame, const Placement& placement, Size size,
                   std::span<std::uint32_t> pixels);
 

@@ -11,6 +11,7 @@
 
 #include "fractional-scale-v1.h"
 #include "platform/glut/window_keys.h"
+#include "platform/player_choices.h"
 #include "viewporter.h"
 #include "xdg-decoration-unstable-v1.h"
 #include "xdg-shell.h"
@@ -306,7 +307,7 @@ void WindowSurface::render() {
     if (size.width <= 0 || size.height <= 0) return;
     ShmBuffer* buffer = free_buffer(size);
     if (buffer == nullptr) return;  // both with the compositor: drawn at the next release
-    placement_ = place_picture(size.width, size.height);
+    placement_ = place_picture(size.width, size.height, scaling());
     shown_size_ = size;
     draw_picture(*frame_, placement_, size, buffer->pixels());
     if (viewport_ != nullptr) {

@@ -4,8 +4,11 @@
 // halves of the keys (landscape). The picture is drawn at a whole multiple of its pixels in device
 // pixels when that fills most of its space, else at the largest scale that fits; the keys never
 // cover it. Without the keys (a mouse and a keyboard) the picture keeps to whole multiples.
-// The game's status line stands beside the picture, never over it. `layout.fit` lays the page out
-// again; main.js first does so once the keys are made.
+// The game's status line stands beside the picture, never over it. With the scaling that fills
+// (`layout.fill`, the settings' `scaling = fill`) the picture takes the largest size that fits its
+// space, in device pixels, as the game places and draws it. `layout.fit` lays the page out again;
+// main.js first does so once the keys are made.
+import {game, wakeGame} from './runtime.js';
 
 const kWidth = 640,
   kHeight = 480;
@@ -15,11 +18,15 @@ const kPadSide = 160; // CSS pixels of each half of the keys beside the picture
 const canvas = document.getElementById('screen');
 const stage = document.getElementById('stage');
 const coarse = matchMedia('(pointer: coarse)');
-export const layout = {keysShown: coarse.matches};
+export const layout = {keysShown: coarse.matches, fill: false};
 
 // The picture's CSS size in a space of width x height CSS pixels.
 function pictureSize(width, height, padded) {
   const ratio = window.devicePixelRatio || 1;
+  if (layout.fill && game._web_fill_area) {
+    const size = game._web_fill_area(Math.floor(width * ratio), Math.floor(height * ratio));
+    return {width: Math.floor(size / 65536) / ratio, height: (size % 65536) / ratio};
+  }
   const fit = Math.min(width / kWidth, height / kHeight);
   const whole = Math.max(1, Math.floor(fit * ratio + 1e-9)) / ratio;
   const scale = !padded || (whole >= kWholeShare * fit && whole <= fit) ? whole : fit;
@@ -97,10 +104,19 @@ function fit() {
     area.height = Math.max(0, height - note);
   }
   const size = pictureSize(area.width, area.height, padded);
+  // Without the keys a filling picture's space is cut to it, centred on a whole device pixel.
+  if (layout.fill && !padded) {
+    const ratio = window.devicePixelRatio || 1;
+    const across = Math.floor(((area.width - size.width) * ratio) / 2) / ratio;
+    const down = Math.floor(((area.height - size.height) * ratio) / 2) / ratio;
+    area = {left: area.left + across, top: area.top + down, width: size.width, height: size.height};
+  }
   if (padded && portrait) area.height = size.height;
   place(stage, area);
   canvas.style.width = `${size.width}px`;
   canvas.style.height = `${size.height}px`;
+  // A filling picture is drawn again for its new space.
+  if (layout.fill && game.riddle) wakeGame();
   const pads = [...document.querySelectorAll('.pad')];
   if (!padded) {
     placeNote(null);

@@ -10,6 +10,11 @@ extern "C" {
 
 // Puts 640x480 RGBA pixels on the canvas.
 void page_put_pixels(const std::uint8_t* rgba);
+// Hands over rows [first, end) of a picture of `width` x `height` RGBA pixels that fills its
+// space, a pixel a device pixel; the canvas shows it once its last row has come.
+void page_put_filled_rows(const std::uint8_t* rgba, int first, int end, int width, int height);
+// The scaling changed to filling (1) or whole multiples (0): the page lays itself out again.
+void page_scaling_changed(int fill);
 // Yields until the page's keydown handler has queued a key.
 void page_wait_for_key();
 // Yields for `ms` milliseconds or until the page's keydown handler has queued a key, whichever

@@ -16,6 +16,7 @@ const kFiles = ['TAVIQ1.DAT', 'TAVIQ2.DAT'];
 const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d', {alpha: false});
 const image = context.createImageData(kWidth, kHeight);
+let filled = null; // the ImageData of a filling picture
 const note = text => {
   document.getElementById('note').textContent = text;
 };
@@ -273,8 +274,33 @@ export const riddle = {
   hidden: false,
   filesFree: false,
   putPixels(rgba) {
+    if (canvas.width !== kWidth || canvas.height !== kHeight) {
+      canvas.width = kWidth;
+      canvas.height = kHeight;
+    }
     image.data.set(rgba);
     context.putImageData(image, 0, 0);
+    this.framePut();
+  },
+  // The rows [first, end) of the picture filling its space; the canvas takes its size in device
+  // pixels and shows the picture with its last row.
+  putFilledRows(rows, first, end, width, height) {
+    if (!filled || filled.width !== width || filled.height !== height)
+      filled = context.createImageData(width, height);
+    filled.data.set(rows, first * width * 4);
+    if (end < height) return;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    context.putImageData(filled, 0, 0);
+    this.framePut();
+  },
+  scalingChanged(fill) {
+    layout.fill = fill;
+    layout.fit();
+  },
+  framePut() {
     const now = performance.now();
     if (status.firstFrameMs === null) status.firstFrameMs = now;
     if (keyTime !== null) status.keyToFrameMs.push(now - keyTime);

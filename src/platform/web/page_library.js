@@ -5,6 +5,13 @@ mergeInto(LibraryManager.library, {
   page_put_pixels: function (rgba) {
     Module.riddle.putPixels(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
   },
+  page_put_filled_rows: function (rgba, first, end, width, height) {
+    const rows = HEAPU8.subarray(rgba, rgba + (end - first) * width * 4);
+    Module.riddle.putFilledRows(rows, first, end, width, height);
+  },
+  page_scaling_changed: function (fill) {
+    Module.riddle.scalingChanged(fill !== 0);
+  },
   page_wait_for_key: function () {
     return Asyncify.handleSleep(wakeUp => {
       Module.riddle.wake = wakeUp;

@@ -4,9 +4,12 @@
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/failure.h"
+#include "platform/filled_picture.h"
 #include "platform/frame.h"
 #include "platform/key_queue.h"
 #include "platform/local_clock.h"
@@ -26,14 +29,44 @@ constexpr const char* kSavesDirectory = "/saves";
 
 // The frame as the canvas takes it: 640x480 RGBA.
 std::array<std::uint8_t, kScreenWidth * kScreenHeight * kRgbaBytes.bytes> rgba;
+// Filling: the device pixels of the space the page gives the picture, and the picture handed
+// over in bands of rows, so that no picture of a whole screen need fit in the game's memory.
+int fill_width = 0;
+int fill_height = 0;
+constexpr int kBandRows = 32;
+std::vector<std::uint8_t> band_rgba;
 
 }  // namespace
 
 void WebPlatform::present() {
-    // A new frame, or the same one in the other palette (the page's colour-vision aid).
+    // A new frame, the same one in the other palette (the page's colour-vision aid), in another
+    // scaling or another size.
     const bool palette_changed = shown_aid_ != colour_aid();
-    if (!watch_.changed() && !palette_changed) return;
+    const bool scaling_changed = shown_scaling_ != scaling();
+    if (scaling_changed) {
+        shown_scaling_ = scaling();
+        // The page lays itself out again, which gives the space to fill.
+        page_scaling_changed(shown_scaling_ == Scaling::Fill ? 1 : 0);
+    }
+    const bool fill = shown_scaling_ == Scaling::Fill && fill_width > 0 && fill_height > 0;
+    const Placement p = place_picture(fill_width, fill_height, Scaling::Fill);
+    const bool size_changed = fill && (p.width != shown_width_ || p.height != shown_height_);
+    if (!watch_.changed() && !palette_changed && !scaling_changed && !size_changed) return;
     shown_aid_ = colour_aid();
+    if (fill) {
+        shown_width_ = p.width;
+        shown_height_ = p.height;
+        const std::size_t stride = static_cast<std::size_t>(p.width) * kRgbaBytes.bytes;
+        band_rgba.resize(stride * kBandRows);
+        for (int first = 0; first < p.height; first += kBandRows) {
+            const int end = std::min(p.height, first + kBandRows);
+            draw_filled_rows(frame().pixels, p, first, end, kRgbaBytes, band_rgba.data(), stride);
+            page_put_filled_rows(band_rgba.data(), first, end, p.width, p.height);
+        }
+        return;
+    }
+    shown_width_ = kScreenWidth;
+    shown_height_ = kScreenHeight;
     palette_to_pixels(frame().pixels, kRgbaBytes, rgba.data());
     page_put_pixels(rgba.data());
 }
@@ -155,3 +188,12 @@ void WebPlatform::game_ended(int status) {
 }
 
 }  // namespace riddle
+
+// The page's layout gives the space of `width` x `height` device pixels that a filling picture
+// has; returns the picture's size there, its width times 65536 plus its height.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_fill_area(int width, int height) {
+    riddle::fill_width = width;
+    riddle::fill_height = height;
+    const riddle::Placement p = riddle::place_picture(width, height, riddle::Scaling::Fill);
+    return p.width * 65536 + p.height;
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/frame.h"
+#include "platform/placement.h"
 #include "platform/platform.h"
 
 namespace riddle {
@@ -62,8 +63,8 @@ class WebPlatform final : public Platform {
     void game_ended(int status);
 
   private:
-    // Draws the frame buffer on the canvas when it or the shown palette changed since the last
-    // time.
+    // Draws the frame buffer on the canvas when it, the shown palette, the scaling or the space
+    // the page gives a filling picture changed since the last time.
     void present();
     // Whether the game is to be kept now: the page asked for it, or the timed keep is due.
     bool keep_wanted();
@@ -72,6 +73,9 @@ class WebPlatform final : public Platform {
 
     FrameWatch watch_;
     bool shown_aid_ = false;
+    Scaling shown_scaling_ = Scaling::Whole;
+    int shown_width_ = kScreenWidth;  // of the picture on the canvas
+    int shown_height_ = kScreenHeight;
     bool storage_ok_ = false;
     bool keeping_ = false;     // from a KeepRequested thrown to the next wait point
     bool keep_armed_ = false;  // a timed keep is armed or due
