@@ -16,6 +16,7 @@
 #include "saves/records_file.h"
 #include "saves/save_game.h"
 #include "saves/solve_log_file.h"
+#include "saves/solve_playback.h"
 #include "screen/screen.h"
 #include "store/record_pacing.h"
 #include "ui/elapsed_time.h"
@@ -297,6 +298,8 @@ void play_game(const TurnHistory& earlier) {
     SYUURYOU = 0;
     const KeepOffer offer(NANI != 0);
     const ClockLoan loan(NANI != 0);
+    std::optional<PlaybackBarred> no_playback;
+    if (NANI != 0) no_playback.emplace();
     for (;;) {
         try {
             CHECK = await_key();

@@ -10,6 +10,7 @@
 #include "saves/notice_line.h"
 #include "saves/records.h"
 #include "saves/records_file.h"
+#include "saves/solve_playback.h"
 #include "saves/solve_text.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
@@ -29,6 +30,9 @@ constexpr int kDetailRow = 16;
 constexpr int kMessageRow = 21;
 constexpr std::size_t kMessageWidth = 73;
 constexpr std::string_view kKeysLine = "Up, Down: choose  W: write the best solve out  Esc: back";
+constexpr std::string_view kPlaybackKeysLine =
+    "Up, Down: choose  W: write out  Enter: play back  F: 4x faster  Esc: back";
+constexpr int kFaster = 4;
 
 // The columns of the table: the cube, the difficulty, the games completed, the best time, the
 // best mean of 5, the fewest turns.
@@ -140,7 +144,8 @@ void draw_records(const Screen& screen) {
              kOverTitleColour);
     draw_detail(screen);
     print_at(kMessageRow, kCubeColumn, screen.message, kOverTextColour);
-    print_at(kBackRow, kCubeColumn, kKeysLine, kOverTitleColour);
+    print_at(kBackRow, kCubeColumn, playback_offered() ? kPlaybackKeysLine : kKeysLine,
+             kOverTitleColour);
 }
 
 // Writes the best solve of the chosen row to its text file; the line that says how it went.
@@ -181,6 +186,9 @@ void show_records_screen() {
             move_choice(screen, code == kKeyUp);
         } else if (code == "w" || code == "W") {
             screen.message = write_best_solve(screen);
+        } else if ((code == kKeyEnter || code == "f" || code == "F") && playback_offered()) {
+            play_back(screen.records[screen.rows[screen.chosen].best].log,
+                      code == kKeyEnter ? 1 : kFaster);
         }
     }
 }

@@ -91,25 +91,11 @@ bool faces_equal(const FaceTable& target, int n) {
     return true;
 }
 
-void set_start(const SolveLog& log) {
-    CAT = static_cast<float>(log.n);
-    set_up_solved_cube(A, C, CAT);
-    if (log.from.empty()) {
-        float passes = static_cast<float>(log.passes);
-        RANDOMKAITEN(CAT, passes);
-        return;
-    }
-    for (int f = 1; f <= 6; ++f)
-        for (int q = 1; q <= log.n * log.n; ++q)
-            C(f, q) = static_cast<float>(log.from[(f - 1) * log.n * log.n + q - 1] - '0');
-    SETTEI(A, C, CAT);
-}
-
 // Replays the first `count` events of `log` from its start into `history`; with a `goal`, `fits`
 // is the number of events after which A last equalled it.
 void replay_events(const SolveLog& log, std::size_t count, TurnHistory& history,
                    const FaceTable* goal, std::optional<std::size_t>& fits) {
-    set_start(log);
+    set_up_log_start(log);
     history.clear();
     if (goal && faces_equal(*goal, log.n)) fits = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -127,6 +113,20 @@ void replay_events(const SolveLog& log, std::size_t count, TurnHistory& history,
 }
 
 }  // namespace
+
+void set_up_log_start(const SolveLog& log) {
+    CAT = static_cast<float>(log.n);
+    set_up_solved_cube(A, C, CAT);
+    if (log.from.empty()) {
+        float passes = static_cast<float>(log.passes);
+        RANDOMKAITEN(CAT, passes);
+        return;
+    }
+    for (int f = 1; f <= 6; ++f)
+        for (int q = 1; q <= log.n * log.n; ++q)
+            C(f, q) = static_cast<float>(log.from[(f - 1) * log.n * log.n + q - 1] - '0');
+    SETTEI(A, C, CAT);
+}
 
 std::string encode_solve_log(const SolveLog& log) {
     std::string text(kFirstLine);

@@ -43,6 +43,9 @@ std::string encode_solve_log(const SolveLog& log);
 // None when the text is not a whole log.
 std::optional<SolveLog> decode_solve_log(std::string_view text);
 
+// Sets CAT to log.n and A and C (created for it) to the log's start.
+void set_up_log_start(const SolveLog& log);
+
 // Sets A (created for log.n, CAT = n) to the log's start, then replays its events into
 // `history` (cleared first), turning A; K, CSX and CSY are left as they were. Returns the number
 // of events after which A last equalled the faces of `target` (n x n, faces 1..6), or none

@@ -7,6 +7,7 @@
 #include "saves/records_file.h"
 #include "saves/records_fixture.h"
 #include "saves/saves_fixture.h"
+#include "saves/solve_playback.h"
 #include "saves/solve_text.h"
 #include "screen/screen_state.h"
 
@@ -62,8 +63,9 @@ TEST_F(RecordsScreenTest, ShowsEachRowAndTheChosenRowsPlayersAndDays) {
         EXPECT_TRUE(shows_text(6, 41, "00:01:20", 11));
         EXPECT_TRUE(shows_text(6, 53, "          30", 11));
         EXPECT_TRUE(shows_text(5 + step, 3, ">", 14));
-        EXPECT_TRUE(
-            shows_text(23, 5, "Up, Down: choose  W: write the best solve out  Esc: back", 14));
+        EXPECT_TRUE(shows_text(
+            23, 5, "Up, Down: choose  W: write out  Enter: play back  F: 4x faster  Esc: back",
+            14));
         if (step == 0) {
             EXPECT_TRUE(shows_text(16, 5, "2x2x2, difficulty 1", 14));
             EXPECT_TRUE(shows_text(17, 5, "Best time", 7));
@@ -125,6 +127,16 @@ TEST_F(RecordsScreenTest, WritesTheBestSolveOutAndNamesTheFile) {
     });
     const Bytes written = file_bytes("solve-3x3x3-2.txt");
     EXPECT_EQ(std::string(written.begin(), written.end()), *solve_text(records[1].log));
+
+    // In a scored game (through help) there is no playback: Enter and F do nothing.
+    {
+        const PlaybackBarred in_play;
+        run_screen({"Enter", "F"}, [&](int) {
+            EXPECT_TRUE(shows_text(2, 34, "R E C O R D S", 14));
+            EXPECT_TRUE(
+                shows_text(23, 5, "Up, Down: choose  W: write the best solve out  Esc: back", 14));
+        });
+    }
 
     std::filesystem::remove(std::string(kRecordsFile));
     run_screen({}, [&](int) {

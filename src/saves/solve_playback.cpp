@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "saves/solve_playback.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/play_screen.h"
+#include "core/state.h"
+#include "core/turn_history.h"
+#include "platform/key_queue.h"
+#include "platform/platform.h"
+#include "ui/keyboard.h"
+
+namespace riddle {
+
+namespace {
+
+// How often a wait between two steps looks for Esc.
+constexpr std::int64_t kKeyCheckMs = 100;
+
+bool barred = false;
+
+// The game state that the play screen draws from, put back when it goes.
+class GameKept {
+  public:
+    GameKept()
+        : a_(A),
+          c_(C),
+          p1_(std::to_array(P1)),
+          p2_(std::to_array(P2)),
+          carsol_(CARSOL),
+          n_(CAT),
+          face_(K),
+          column_(CSX),
+          row_(CSY),
+          flat_(SE),
+          star_(CARSOLCLR),
+          star_column_(CARSOLCOL),
+          star_row_(CARSOLROW) {}
+    ~GameKept() {
+        A = a_;
+        C = c_;
+        std::copy(p1_.begin(), p1_.end(), P1);
+        std::copy(p2_.begin(), p2_.end(), P2);
+        CARSOL = carsol_;
+        CAT = n_;
+        K = face_;
+        CSX = column_;
+        CSY = row_;
+        SE = flat_;
+        CARSOLCLR = star_;
+        CARSOLCOL = star_column_;
+        CARSOLROW = star_row_;
+    }
+    GameKept(const GameKept&) = delete;
+    GameKept& operator=(const GameKept&) = delete;
+
+  private:
+    CubeStore a_;
+    FaceTable c_;
+    std::array<float, 85> p1_;
+    std::array<float, 43> p2_;
+    Block carsol_;
+    float n_, face_, column_, row_, flat_;
+    std::int16_t star_, star_column_, star_row_;
+};
+
+// Hands the picture over and waits until `due` by the monotonic clock, or until a key is
+// typed: the key, or "" when the time came.
+std::string wait_for_step(std::int64_t due) {
+    platform().wait_point(WaitKind::Pause);
+    for (;;) {
+        if (!key_queue().empty()) {
+            std::string key = read_key();
+            if (!key.empty()) return key;
+        }
+        const std::int64_t now = platform().monotonic_ms();
+        if (now >= due) return {};
+        platform().sleep_until(std::min(due, now + kKeyCheckMs));
+    }
+}
+
+}  // namespace
+
+void play_back(const SolveLog& log, int speed) {
+    const GameKept kept;
+    set_up_log_start(log);
+    // The play screen as the game began: the face and the cursor of its first turn.
+    K = 1;
+    CSX = 1;
+    CSY = 1;
+    for (const SolveEvent& event : log.events)
+        if (event.kind == SolveEventKind::Turn) {
+            K = event.step.face;
+            CSX = event.step.column;
+            CSY = event.step.row;
+            break;
+        }
+    draw_play_screen();
+    TurnHistory history;
+    const std::int64_t start = platform().monotonic_ms();
+    for (const SolveEvent& event : log.events) {
+        for (std::string key = wait_for_step(start + event.ms / speed); !key.empty();
+             key = wait_for_step(start + event.ms / speed))
+            if (key == kKeyEsc) return;
+        if (event.kind == SolveEventKind::Turn) {
+            history.made(event.step);
+            turn_again(event.step);
+        } else if (event.kind == SolveEventKind::Undo) {
+            if (const auto step = history.take_back()) turn_back(*step);
+        } else if (const auto step = history.take_again()) {
+            turn_again(*step);
+        }
+        repaint_board();
+    }
+    while (await_key() != kKeyEsc) {
+    }
+}
+
+bool playback_offered() {
+    return !barred;
+}
+
+PlaybackBarred::PlaybackBarred() {
+    barred = true;
+}
+
+PlaybackBarred::~PlaybackBarred() {
+    barred = false;
+}
+
+}  // namespace riddle
