@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "saves/notice_line.h"
 #include "saves/records.h"
 #include "saves/records_file.h"
+#include "saves/solve_file.h"
 #include "saves/solve_playback.h"
-#include "saves/solve_text.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
 #include "ui/menu_frame.h"
@@ -151,14 +150,9 @@ void draw_records(const Screen& screen) {
 // Writes the best solve of the chosen row to its text file; the line that says how it went.
 std::string write_best_solve(const Screen& screen) {
     const RecordRow& row = screen.rows[screen.chosen];
-    const std::optional<std::string> text = solve_text(screen.records[row.best].log);
-    if (!text) return "This game was taken up from a cube as it stood: its scramble is unknown.";
-    const std::string name =
-        "solve-" + cube_text(row.n) + "-" + std::to_string(row.difficulty) + ".txt";
-    if (const FileResult err = write_in_records_folder(name, *text))
-        return line_with_names("Cannot write ", records_path(name), ": " + cause_text(err->cause),
-                               kMessageWidth);
-    return line_with_names("Written to ", records_path(name), "", kMessageWidth);
+    return write_solve_file(
+        screen.records[row.best].log,
+        "solve-" + cube_text(row.n) + "-" + std::to_string(row.difficulty) + ".txt", kMessageWidth);
 }
 
 void move_choice(Screen& screen, bool up) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_kept.h"
 #include "core/play_screen.h"
 #include "core/state.h"
 #include "core/turn_history.h"
@@ -20,51 +21,6 @@ namespace {
 constexpr std::int64_t kKeyCheckMs = 100;
 
 bool barred = false;
-
-// The game state that the play screen draws from, put back when it goes.
-class GameKept {
-  public:
-    GameKept()
-        : a_(A),
-          c_(C),
-          p1_(std::to_array(P1)),
-          p2_(std::to_array(P2)),
-          carsol_(CARSOL),
-          n_(CAT),
-          face_(K),
-          column_(CSX),
-          row_(CSY),
-          flat_(SE),
-          star_(CARSOLCLR),
-          star_column_(CARSOLCOL),
-          star_row_(CARSOLROW) {}
-    ~GameKept() {
-        A = a_;
-        C = c_;
-        std::copy(p1_.begin(), p1_.end(), P1);
-        std::copy(p2_.begin(), p2_.end(), P2);
-        CARSOL = carsol_;
-        CAT = n_;
-        K = face_;
-        CSX = column_;
-        CSY = row_;
-        SE = flat_;
-        CARSOLCLR = star_;
-        CARSOLCOL = star_column_;
-        CARSOLROW = star_row_;
-    }
-    GameKept(const GameKept&) = delete;
-    GameKept& operator=(const GameKept&) = delete;
-
-  private:
-    CubeStore a_;
-    FaceTable c_;
-    std::array<float, 85> p1_;
-    std::array<float, 43> p2_;
-    Block carsol_;
-    float n_, face_, column_, row_, flat_;
-    std::int16_t star_, star_column_, star_row_;
-};
 
 // Hands the picture over and waits until `due` by the monotonic clock, or until a key is
 // typed: the key, or "" when the time came.

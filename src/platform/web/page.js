@@ -33,6 +33,7 @@ export const status = {
   toneWaits: 0,
   pointerEvents: 0,
   pointerEventsAtInputWait: 0,
+  filesOffered: 0,
 };
 window.riddleStatus = status;
 let keyTime = null; // when the oldest key not yet shown on the canvas arrived
@@ -379,6 +380,21 @@ export const riddle = {
     return requested;
   },
   showTitle,
+  // A text file the game wrote for the player (a solve written out): downloaded, and copied
+  // where the browser lets the page write the clipboard.
+  offerFile(name, text) {
+    const link = document.createElement('a');
+    link.download = name;
+    link.href = URL.createObjectURL(new Blob([text], {type: 'text/plain;charset=utf-8'}));
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    ++status.filesOffered;
+    const copied = navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject();
+    copied.then(
+      () => note(`${name}: downloaded, and copied.`),
+      () => note(`${name}: downloaded.`),
+    );
+  },
   gameEnded(code) {
     status.ended = code;
     riddle.running = false;

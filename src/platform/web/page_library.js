@@ -75,6 +75,9 @@ mergeInto(LibraryManager.library, {
   page_game_ended: function (status) {
     Module.riddle.gameEnded(status);
   },
+  page_offer_file: function (name, text) {
+    Module.riddle.offerFile(UTF8ToString(name), UTF8ToString(text));
+  },
   page_apply_choices: function () {
     Module.riddle.applyChoices();
   },

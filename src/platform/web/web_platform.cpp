@@ -130,6 +130,10 @@ void WebPlatform::files_flushed() {
     report_failure(kDeviceIoError, "saving (storing the games in the browser)");
 }
 
+void WebPlatform::offer_file(const std::string& name, const std::string& text) {
+    page_offer_file(name.c_str(), text.c_str());
+}
+
 void WebPlatform::load_choices() {
     page_apply_choices();
 }

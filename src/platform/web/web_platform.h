@@ -45,6 +45,8 @@ class WebPlatform final : public Platform {
     // gets the failure report, and the games then live in memory for this visit. A save of a
     // game being kept does not wait: the page may be gone before the store would report.
     void files_flushed() override;
+    // A download of the file, its text copied to the clipboard.
+    void offer_file(const std::string& name, const std::string& text) override;
 
     // Takes the player's choices (the colour-vision aid, the mute) that the page remembers.
     void load_choices();
