@@ -115,7 +115,9 @@ bool add_record(const SolveRecord& record) {
 FileResult write_in_records_folder(std::string_view name, const std::string& text) {
     if (!folder.empty()) {
         std::error_code failed;
-        std::filesystem::create_directories(folder, failed);
+        // A folder made here is the player's own, as the saves' folder is.
+        if (std::filesystem::create_directories(folder, failed))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, failed);
         if (failed) return FileError{0, text_of(folder), failed.value()};
     }
     const std::string file = records_path(name);

@@ -117,6 +117,11 @@ TEST_F(RecordsFileTest, RecordsAreAddedInTheirFolder) {
               (std::vector<SolveRecord>{record_of(3, 1, 75, 12), record_of(2, 1, 50, 0)}));
     EXPECT_EQ(read_records().size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(file + ".new"));
+#ifndef _WIN32
+    // The folder made is private to the player.
+    EXPECT_EQ(std::filesystem::status("data/twisting-riddle").permissions(),
+              std::filesystem::perms::owner_all);
+#endif
     EXPECT_TRUE(backend.log_lines().empty());
 }
 
