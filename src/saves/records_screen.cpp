@@ -22,6 +22,7 @@ namespace riddle {
 namespace {
 
 constexpr int kMarkColumn = 3;
+constexpr int kScrollColumn = 77;
 constexpr int kHeadingRow = 4;
 constexpr int kFirstRow = 5;
 constexpr std::size_t kShownRows = 10;
@@ -134,11 +135,10 @@ void draw_records(const Screen& screen) {
         print_at(at, kTurnsColumn, right(std::to_string(screen.records[row.fewest].turns), 12),
                  kOverKeyColour);
     }
-    // The rows above and below the ones shown.
-    if (screen.first > 0) print_at(kFirstRow, kMarkColumn - 1, "^", kOverTextColour);
+    // The rows above and below the ones shown, marked in the last column.
+    if (screen.first > 0) print_at(kFirstRow, kScrollColumn, "^", kOverTextColour);
     if (last < screen.rows.size())
-        print_at(kFirstRow + static_cast<int>(kShownRows) - 1, kMarkColumn - 1, "v",
-                 kOverTextColour);
+        print_at(kFirstRow + static_cast<int>(kShownRows) - 1, kScrollColumn, "v", kOverTextColour);
     print_at(kFirstRow + static_cast<int>(screen.chosen - screen.first), kMarkColumn, ">",
              kOverTitleColour);
     draw_detail(screen);

@@ -107,6 +107,8 @@ TEST_F(RecordsScreenTest, TheListScrollsWithTheChoice) {
             EXPECT_TRUE(shows_text(5, 5, "2x2x2", 11));
             EXPECT_TRUE(shows_text(5, 17, "2", 11)) << "scrolled by one";
             EXPECT_TRUE(shows_text(14, 17, "3", 11));
+            EXPECT_TRUE(shows_text(5, 77, "^", 7)) << "a row above";
+            EXPECT_TRUE(shows_text(14, 77, "v", 7)) << "and one below";
         }
         if (step == 12) {
             EXPECT_TRUE(shows_text(5, 3, ">", 14)) << "from the last row to the first";
