@@ -89,6 +89,10 @@ class Platform {
     // files live in memory stores them now; on a real disk the flush already did.
     virtual void files_flushed() {}
 
+    // The files of the game's data folder (the records) have just changed. A backend whose files
+    // live in memory (the web page) keeps them now.
+    virtual void data_changed() {}
+
     // A text file the game has just written for the player to take away (a solve written out),
     // as `name` and its `text`. A backend whose files the player cannot reach (the web page)
     // offers it as a download and copies the text.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/platform.h"
 #include "saves/notice_line.h"
 #include "store/file_access.h"
 #include "store/saved_pair.h"
@@ -98,6 +99,7 @@ std::vector<SolveRecord> read_records() {
         tell_once(line_with_names("The records are damaged and cannot be set aside: ", file, ""));
         return {};
     }
+    platform().data_changed();
     tell_once(line_with_names("The records were damaged: kept as ", aside, "; new ones begin."));
     return {};
 }
@@ -126,6 +128,7 @@ FileResult write_in_records_folder(std::string_view name, const std::string& tex
     if (!err) err = rename_if_present(stage, file);
     if (!err) err = sync_directory(file);
     if (err) remove_if_present(stage);
+    platform().data_changed();
     return err;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Browser test of the records on the page: a completed game's best solve written out from the
-// records screen (W) is downloaded, and copied, with the text riddle-replay writes. Chromium
-// only.
+// records screen (W) is downloaded, and copied, with the text riddle-replay writes; the records
+// are there again after a reload. Chromium only.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,7 +16,7 @@ const kCompleted =
 const kFile = 'solve-2x2x2-1.txt';
 
 export function recordsTests() {
-  test('W on the records screen downloads the best solve and copies it', async () => {
+  test('W on the records screen downloads the best solve and copies it; the records stay', async () => {
     const desktop = replay(kCompleted, 'records');
     const written = fs.readFileSync(path.join(desktop.dir, kFile), 'utf8');
     const session = await openPage();
@@ -35,6 +35,20 @@ export function recordsTests() {
       await page.evaluate(() => document.getElementById('note').textContent),
       `${kFile}: downloaded, and copied.`,
     );
+    // The records outlive the visit, in localStorage beside the saved games' storage: after a
+    // reload the records screen writes the same solve out again.
+    const kept = await page.evaluate(() => localStorage.getItem('twisting-riddle data/records'));
+    assert.match(kept, /^twisting-riddle records 1\nrecord [0-9]+ 2 /);
+    await page.reload();
+    await runScript(
+      session,
+      'wait\nkey r\nwait\nkey w\nwait\nkey Esc\nwait\n',
+      desktop.dir,
+      'again',
+    );
+    for (let i = 0; i < 100 && downloads.length < 2; ++i) await new Promise(r => setTimeout(r, 50));
+    assert.equal(downloads.length, 2, 'a download after the reload');
+    assert.equal(fs.readFileSync(await downloads[1].path(), 'utf8'), written);
     await session.close();
   });
 }

@@ -49,6 +49,10 @@ void page_files_free(int free);
 void page_show_title(const char* before, double played_ms, const char* after);
 // Tells the page the game has ended with `status`; the page offers to start again.
 void page_game_ended(int status);
+// Makes the directory `dir` and puts there the records' files that the page keeps.
+void page_load_data(const char* dir);
+// Keeps the records' files of `dir` (the page notes a refusal).
+void page_keep_data(const char* dir);
 // Offers the text file `name` holding `text` (UTF-8) as a download and copies the text.
 void page_offer_file(const char* name, const char* text);
 // The page sets the player's remembered choices (web_set_choices) before the first frame.
