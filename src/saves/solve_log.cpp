@@ -99,15 +99,7 @@ void replay_events(const SolveLog& log, std::size_t count, TurnHistory& history,
     history.clear();
     if (goal && faces_equal(*goal, log.n)) fits = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const SolveEvent& event = log.events[i];
-        if (event.kind == SolveEventKind::Turn) {
-            history.made(event.step);
-            turn_again(event.step);
-        } else if (event.kind == SolveEventKind::Undo) {
-            if (const auto step = history.take_back()) turn_back(*step);
-        } else if (const auto step = history.take_again()) {
-            turn_again(*step);
-        }
+        apply_solve_event(log.events[i], history);
         if (goal && faces_equal(*goal, log.n)) fits = i + 1;
     }
 }
@@ -126,6 +118,17 @@ void set_up_log_start(const SolveLog& log) {
         for (int q = 1; q <= log.n * log.n; ++q)
             C(f, q) = static_cast<float>(log.from[(f - 1) * log.n * log.n + q - 1] - '0');
     SETTEI(A, C, CAT);
+}
+
+void apply_solve_event(const SolveEvent& event, TurnHistory& history) {
+    if (event.kind == SolveEventKind::Turn) {
+        history.made(event.step);
+        turn_again(event.step);
+    } else if (event.kind == SolveEventKind::Undo) {
+        if (const auto step = history.take_back()) turn_back(*step);
+    } else if (const auto step = history.take_again()) {
+        turn_again(*step);
+    }
 }
 
 std::string encode_solve_log(const SolveLog& log) {

@@ -60,14 +60,7 @@ void play_back(const SolveLog& log, int speed) {
         for (std::string key = wait_for_step(start + event.ms / speed); !key.empty();
              key = wait_for_step(start + event.ms / speed))
             if (key == kKeyEsc) return;
-        if (event.kind == SolveEventKind::Turn) {
-            history.made(event.step);
-            turn_again(event.step);
-        } else if (event.kind == SolveEventKind::Undo) {
-            if (const auto step = history.take_back()) turn_back(*step);
-        } else if (const auto step = history.take_again()) {
-            turn_again(*step);
-        }
+        apply_solve_event(event, history);
         repaint_board();
     }
     while (await_key() != kKeyEsc) {
