@@ -7,6 +7,7 @@
 #include "game/main_flow.h"
 #include "platform/program_end.h"
 #include "platform/web/web_platform.h"
+#include "saves/records_file.h"
 
 // Whether a scored new game waits for its name (its cube exists, the name is still empty, play
 // has not begun): the page raises the device's keyboard for it. Read while the game waits for a
@@ -23,6 +24,7 @@ int main() {
     backend.load_settings();
     const int status = riddle::run_to_exit_status([] {
         backend.open_storage();
+        riddle::set_records_folder(riddle::WebPlatform::kDataDirectory);
         riddle::run_game();
     });
     backend.game_ended(status);

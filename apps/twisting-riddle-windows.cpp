@@ -11,6 +11,7 @@
 #include "platform/win32/program_text.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"
+#include "saves/records_file.h"
 
 int wmain(int argc, wchar_t* argv[]) {
     std::vector<std::string> arguments;
@@ -31,6 +32,8 @@ int wmain(int argc, wchar_t* argv[]) {
     riddle::SettingsStore settings(riddle::settings_file_path(), &settings_report);
     riddle::apply_choices(settings, choices);
     riddle::set_run_settings(&settings);
+    // The records live in the data folder, wherever the saved games are played.
+    riddle::set_records_folder(riddle::desktop_save_directory(riddle::current_data_places()));
     riddle::show_program_text(settings_report.str(), true);
     return riddle::run_in_window(riddle::run_game, settings);
 }

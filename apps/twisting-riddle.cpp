@@ -10,6 +10,7 @@
 #include "game/main_flow.h"
 #include "platform/glut/window.h"
 #include "platform/wayland/window.h"
+#include "saves/records_file.h"
 
 int main(int argc, char* argv[]) {
     const std::span<const char* const> args(argv + 1, argc > 1 ? argc - 1 : 0);
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     riddle::SettingsStore settings(riddle::settings_file_path(), &std::cerr);
     riddle::apply_choices(settings, choices);
     riddle::set_run_settings(&settings);
+    // The records live in the data folder, wherever the saved games are played.
+    riddle::set_records_folder(riddle::desktop_save_directory(riddle::current_data_places()));
     const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
     const bool wayland_session = wayland_display != nullptr && *wayland_display != '\0';
     if (window == riddle::WindowSystem::Wayland ||

@@ -13,6 +13,7 @@
 #include "saves/continue_game.h"
 #include "saves/notice_line.h"
 #include "saves/play_record.h"
+#include "saves/records_screen.h"
 #include "saves/save_lock.h"
 #include "saves/solve_log_file.h"
 #include "screen/screen.h"
@@ -20,6 +21,7 @@
 #include "ui/main_menu.h"
 #include "ui/messages.h"
 #include "ui/name_entry.h"
+#include "ui/records_entry.h"
 #include "ui/settings.h"
 #include "ui/title.h"
 #include "ui/window_title.h"
@@ -102,6 +104,7 @@ void continue_game() {
 }  // namespace
 
 void run_game() {
+    set_records_screen(show_records_screen);
     start_up();
     // A second copy on the same saved games says so and ends, writing nothing.
     if (!own_saved_games()) ENDDISP();

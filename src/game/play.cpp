@@ -13,8 +13,10 @@
 #include "platform/failure.h"
 #include "platform/platform.h"
 #include "saves/play_record.h"
+#include "saves/records_file.h"
 #include "saves/save_game.h"
 #include "saves/solve_log_file.h"
+#include "saves/solve_playback.h"
 #include "screen/screen.h"
 #include "store/record_pacing.h"
 #include "ui/elapsed_time.h"
@@ -181,12 +183,24 @@ class KeepOffer {
     KeepOffer& operator=(const KeepOffer&) = delete;
 };
 
+// The game just completed enters the records, before its save: a cut between the two leaves
+// the record and the game's own record, which the next start saves as completed.
+void enter_records() {
+    const SolveLog* log = solve_log_in_play();
+    if (!log) return;
+    const SolveRecord record{*log, static_cast<int>(played_ms_of(TTIME) / 1000),
+                             static_cast<int>(history.standing()), date_text()};
+    // A notice about the records file takes the screen: the congratulations come back after it.
+    if (add_record(record)) OMEDETOU();
+}
+
 void completion() {
     show_game_title(false);
     platform().offer_keep(false);
     lend_play_clock(nullptr);
     OMEDETOU();
     close_play_period();
+    enter_records();
     set_field(STOCKRECORD.RMKS, "Comp");
     save_game();
     SYUURYOU = 1;
@@ -284,6 +298,8 @@ void play_game(const TurnHistory& earlier) {
     SYUURYOU = 0;
     const KeepOffer offer(NANI != 0);
     const ClockLoan loan(NANI != 0);
+    std::optional<PlaybackBarred> no_playback;
+    if (NANI != 0) no_playback.emplace();
     for (;;) {
         try {
             CHECK = await_key();

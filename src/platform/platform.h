@@ -94,6 +94,18 @@ class Platform {
     // files live in memory stores them now; on a real disk the flush already did.
     virtual void files_flushed() {}
 
+    // The files of the game's data folder (the records) have just changed. A backend whose files
+    // live in memory (the web page) keeps them now.
+    virtual void data_changed() {}
+
+    // A text file the game has just written for the player to take away (a solve written out),
+    // as `name` and its `text`. A backend whose files the player cannot reach (the web page)
+    // offers it as a download and copies the text.
+    virtual void offer_file(const std::string& name, const std::string& text) {
+        (void)name;
+        (void)text;
+    }
+
     // Work the game leaves for later, off the key's path: run on the game thread at the first
     // input wait point at which monotonic_ms() has reached `due_ms`, after the frame has been
     // handed over. One piece at a time: a new one replaces the one waiting. A backend that

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "saves/cube_records.h"
+#include "saves/notice_line.h"
 #include "saves/record_file.h"
 #include "saves/saved_list.h"
+#include "saves/solve_file.h"
 #include "screen/screen.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -47,7 +49,13 @@ void YOMIKOMI1(float& L, float& CAT, float& DATUMU, std::int16_t& MDRI) {
     }
     DATUMU = 1;
     draw_saved_list(listed, ListNumbers::ByRecord, false);
-    if (!choose_saved_game(static_cast<int>(listed.size()), L)) MDRI = 1;
+    // W writes the highlighted game's solve out, said in a notice, and the list comes back.
+    const auto write_out = [&listed](int position) {
+        show_centred_notice(
+            write_saved_solve(listed[static_cast<std::size_t>(position - 1)], position, 79));
+        draw_saved_list(listed, ListNumbers::ByRecord, false);
+    };
+    if (!choose_saved_game(static_cast<int>(listed.size()), L, write_out)) MDRI = 1;
     clear_screen();
     if (MDRI == 0) {
         STOCKRECORD = listed[static_cast<std::size_t>(round_even(L) - 1)];

@@ -7,15 +7,9 @@
 
 namespace riddle {
 
-namespace {
-
-constexpr std::size_t kWidth = 79;
-
-}  // namespace
-
-std::string line_with_names(const std::string& before, std::string names,
-                            const std::string& after) {
-    const std::size_t room = kWidth - std::min(kWidth, before.size() + after.size());
+std::string line_with_names(const std::string& before, std::string names, const std::string& after,
+                            std::size_t width) {
+    const std::size_t room = width - std::min(width, before.size() + after.size());
     if (names.size() > room)
         names = "..." + names.substr(names.size() - (room - std::min(room, std::size_t{3})));
     return before + names + after;

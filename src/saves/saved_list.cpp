@@ -87,7 +87,7 @@ void draw_saved_list(const std::vector<STOCKITEM>& listed, ListNumbers numbers, 
     paint_tiled(1, 1, PATTERN, kGridColour);
 }
 
-bool choose_saved_game(int count, float& position) {
+bool choose_saved_game(int count, float& position, const std::function<void(int)>& write_out) {
     position = 1;
     print_mark(1, kHighlightColour);
     for (;;) {
@@ -97,6 +97,10 @@ bool choose_saved_game(int count, float& position) {
             return false;
         }
         if (key == kKeyEnter) return true;
+        if ((key == "w" || key == "W") && write_out) {
+            write_out(round_even(position));
+            print_mark(round_even(position), kHighlightColour);
+        }
         if (key == kKeyUp || key == kKeyDown) {
             float previous = 0;
             step_choice(position, previous, key == kKeyUp ? -1 : 1, 1, static_cast<float>(count));

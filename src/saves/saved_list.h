@@ -3,6 +3,7 @@
 // the tiled background and the Up/Down/Enter/Esc choice.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ void draw_saved_list(const std::vector<STOCKITEM>& listed, ListNumbers numbers, 
 
 // The choice loop over positions 1..count, the first highlighted on entry: Up and Down move the
 // highlight (colour 13) with wrap-around, Enter chooses, Esc clears the screen and backs out.
-// Returns true on Enter; `position` holds the highlighted position either way.
-bool choose_saved_game(int count, float& position);
+// Returns true on Enter; `position` holds the highlighted position either way. With `write_out`,
+// W calls it with the highlighted position (it leaves the list drawn again), and the highlight
+// is shown again.
+bool choose_saved_game(int count, float& position,
+                       const std::function<void(int)>& write_out = nullptr);
 
 }  // namespace riddle

@@ -91,7 +91,22 @@ bool faces_equal(const FaceTable& target, int n) {
     return true;
 }
 
-void set_start(const SolveLog& log) {
+// Replays the first `count` events of `log` from its start into `history`; with a `goal`, `fits`
+// is the number of events after which A last equalled it.
+void replay_events(const SolveLog& log, std::size_t count, TurnHistory& history,
+                   const FaceTable* goal, std::optional<std::size_t>& fits) {
+    set_up_log_start(log);
+    history.clear();
+    if (goal && faces_equal(*goal, log.n)) fits = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        apply_solve_event(log.events[i], history);
+        if (goal && faces_equal(*goal, log.n)) fits = i + 1;
+    }
+}
+
+}  // namespace
+
+void set_up_log_start(const SolveLog& log) {
     CAT = static_cast<float>(log.n);
     set_up_solved_cube(A, C, CAT);
     if (log.from.empty()) {
@@ -105,28 +120,16 @@ void set_start(const SolveLog& log) {
     SETTEI(A, C, CAT);
 }
 
-// Replays the first `count` events of `log` from its start into `history`; with a `goal`, `fits`
-// is the number of events after which A last equalled it.
-void replay_events(const SolveLog& log, std::size_t count, TurnHistory& history,
-                   const FaceTable* goal, std::optional<std::size_t>& fits) {
-    set_start(log);
-    history.clear();
-    if (goal && faces_equal(*goal, log.n)) fits = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const SolveEvent& event = log.events[i];
-        if (event.kind == SolveEventKind::Turn) {
-            history.made(event.step);
-            turn_again(event.step);
-        } else if (event.kind == SolveEventKind::Undo) {
-            if (const auto step = history.take_back()) turn_back(*step);
-        } else if (const auto step = history.take_again()) {
-            turn_again(*step);
-        }
-        if (goal && faces_equal(*goal, log.n)) fits = i + 1;
+void apply_solve_event(const SolveEvent& event, TurnHistory& history) {
+    if (event.kind == SolveEventKind::Turn) {
+        history.made(event.step);
+        turn_again(event.step);
+    } else if (event.kind == SolveEventKind::Undo) {
+        if (const auto step = history.take_back()) turn_back(*step);
+    } else if (const auto step = history.take_again()) {
+        turn_again(*step);
     }
 }
-
-}  // namespace
 
 std::string encode_solve_log(const SolveLog& log) {
     std::string text(kFirstLine);

@@ -43,6 +43,13 @@ std::string encode_solve_log(const SolveLog& log);
 // None when the text is not a whole log.
 std::optional<SolveLog> decode_solve_log(std::string_view text);
 
+// Sets CAT to log.n and A and C (created for it) to the log's start.
+void set_up_log_start(const SolveLog& log);
+
+// Turns A as `event` did in play, with `history` (an undo or redo with nothing to act on does
+// nothing); the face shown and the cursor are those of the turn.
+void apply_solve_event(const SolveEvent& event, TurnHistory& history);
+
 // Sets A (created for log.n, CAT = n) to the log's start, then replays its events into
 // `history` (cleared first), turning A; K, CSX and CSY are left as they were. Returns the number
 // of events after which A last equalled the faces of `target` (n x n, faces 1..6), or none

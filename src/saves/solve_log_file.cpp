@@ -96,7 +96,39 @@ std::string digits_of_faces(int n) {
     return digits;
 }
 
+// The log of the game of summary `item` that replays to `saved` (n x n, faces 1..6), as it stood
+// there, with its turns in `history`; `refused` tells whether a log of the game did not fit.
+std::optional<InPlay> find_log(const STOCKITEM& item, const FaceTable& saved, TurnHistory& history,
+                               bool& refused) {
+    for (int k = 1; k <= kMostLogs; ++k) {
+        const std::string file = log_file(k);
+        if (!present(file)) continue;
+        const std::optional<std::string> text = read_text(file);
+        const std::optional<SolveLog> log = text ? decode_solve_log(*text) : std::nullopt;
+        if (!log || !same_game(*log, item)) continue;
+        TurnHistory replayed;
+        if (const auto fits = replay_solve_log(*log, saved, replayed)) {
+            InPlay found{*log, file, 0};
+            found.log.events.resize(*fits);
+            // Where the file holds more than the game (a cut between the two writes), it is
+            // written afresh.
+            if (encode_solve_log(found.log) == *text) found.kept = text->size();
+            history = replayed;
+            return found;
+        }
+        refused = true;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<SolveLog> saved_game_log(const STOCKITEM& item, const FaceTable& saved) {
+    TurnHistory history;
+    bool refused = false;
+    if (auto found = find_log(item, saved, history, refused)) return std::move(found->log);
+    return std::nullopt;
+}
 
 void begin_solve_log(const STOCKITEM& item, int n, int passes) {
     in_play = InPlay{fresh_log(item, n), "", 0};
@@ -105,23 +137,9 @@ void begin_solve_log(const STOCKITEM& item, int n, int passes) {
 
 SolveLogFound attach_solve_log(const STOCKITEM& item, int n, TurnHistory& history) {
     bool refused = false;
-    for (int k = 1; k <= kMostLogs; ++k) {
-        const std::string file = log_file(k);
-        if (!present(file)) continue;
-        const std::optional<std::string> text = read_text(file);
-        const std::optional<SolveLog> log = text ? decode_solve_log(*text) : std::nullopt;
-        if (!log || !same_game(*log, item)) continue;
-        TurnHistory replayed;
-        if (const auto fits = replay_solve_log(*log, C, replayed)) {
-            in_play = InPlay{*log, file, 0};
-            in_play->log.events.resize(*fits);
-            // Where the file holds more than the game (a cut between the two writes), it is
-            // written afresh.
-            if (encode_solve_log(in_play->log) == *text) in_play->kept = text->size();
-            history = replayed;
-            return SolveLogFound::Attached;
-        }
-        refused = true;
+    if (auto found = find_log(item, C, history, refused)) {
+        in_play = std::move(*found);
+        return SolveLogFound::Attached;
     }
     // A log refused may yet be another game's of the same player, day and size: it stays, and
     // the fresh log takes a name of its own.

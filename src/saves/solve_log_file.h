@@ -6,6 +6,7 @@
 // the saves' own steps stay as they are).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/state.h"
@@ -24,6 +25,11 @@ enum class SolveLogFound {
 };
 // A continued scored game (summary `item`, its saved cube in C and A for n).
 SolveLogFound attach_solve_log(const STOCKITEM& item, int n, TurnHistory& history);
+
+// The log of the saved game of summary `item` whose cube is `saved` (n x n, faces 1..6), as it
+// stood at the save; none when it has none that fits. A, C and CAT are left as the replay left
+// them (C is `saved`).
+std::optional<SolveLog> saved_game_log(const STOCKITEM& item, const FaceTable& saved);
 
 // No scored game in play: nothing is logged.
 void drop_solve_log();

@@ -10,6 +10,7 @@
 #include "ui/menu_frame.h"
 #include "ui/options_screen.h"
 #include "ui/over_screen.h"
+#include "ui/records_entry.h"
 
 namespace riddle {
 
@@ -32,6 +33,14 @@ constexpr std::array<std::string_view, 5> kMoreLines = {
     "Own keys:      the options (O): Enter gives one, Delete clears it",
 };
 
+// The last line: the screens help leads to, and that any other key goes back.
+std::string back_line() {
+    std::string line;
+    if (options_available()) line += "O: the options. ";
+    if (records_available()) line += "R: the records. ";
+    return line.empty() ? std::string(kBackLine) : line + "Any other key goes back.";
+}
+
 void draw_help(const std::vector<HelpKey>& keys) {
     draw_over_frame();
     print_at(2, 37, "H E L P", kOverTitleColour);
@@ -50,9 +59,7 @@ void draw_help(const std::vector<HelpKey>& keys) {
     int row = kFirstKeyRow + static_cast<int>((keys.size() + 1) / 2) + 1;
     for (const std::string_view line : kMoreLines)
         print_at(row++, kHalfColumns[0], line, kOverTextColour);
-    print_at(kBackRow, kHalfColumns[0],
-             options_available() ? "O: the options. Any other key goes back." : kBackLine,
-             kOverTitleColour);
+    print_at(kBackRow, kHalfColumns[0], back_line(), kOverTitleColour);
 }
 
 }  // namespace
@@ -67,8 +74,9 @@ std::vector<HelpKey> help_keys() {
 
 void show_help() {
     const KeyStroke left = show_over_screen([] { draw_help(help_keys()); });
-    if (options_available() && left.scan == 0 && (left.character == 'o' || left.character == 'O'))
-        show_options();
+    if (left.scan != 0) return;
+    if (options_available() && (left.character == 'o' || left.character == 'O')) show_options();
+    if (records_available() && (left.character == 'r' || left.character == 'R')) show_records();
 }
 
 }  // namespace riddle

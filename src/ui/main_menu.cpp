@@ -8,6 +8,7 @@
 #include "ui/keyboard.h"
 #include "ui/menu_frame.h"
 #include "ui/options_screen.h"
+#include "ui/records_entry.h"
 
 namespace riddle {
 
@@ -43,6 +44,8 @@ void SENTAKU(float& L) {
             chosen = true;
         } else if ((code == "o" || code == "O") && options_available()) {
             show_options();
+        } else if ((code == "r" || code == "R") && records_available()) {
+            show_records();
         }
         // A pass that read nothing leaves the picture as it is; skipping its redraw keeps an
         // idle menu from touching the frame.

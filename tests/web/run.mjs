@@ -2,7 +2,7 @@
 // Browser tests of the web page, each a test of node's test runner. First the tests that need
 // Chromium (its device emulation, its renderer killed, its performance counters): saves move out
 // and in as the desktop's files, storage refused reaches the failure box, the picture scales,
-// the page's figures, the title and the status line, axe-core finds nothing to mend; none of their pages asks anything of
+// the page's figures, the title and the status line, axe-core finds nothing to mend, a solve written out is downloaded; none of their pages asks anything of
 // another origin. Then the browser suite (suite.mjs) in Chromium, Firefox ESR and WebKitGTK, the
 // three side by side where the machine has the cores for it (each with a browser and a server of
 // its own).
@@ -18,6 +18,7 @@ import {closeAll} from './harness.mjs';
 import {keepTests} from './keep.mjs';
 import {offlineTests} from './offline.mjs';
 import {pictureTests} from './picture.mjs';
+import {recordsTests} from './records.mjs';
 import {storageTests} from './storage.mjs';
 import {settingsTests} from './settings.mjs';
 import {browserSuite} from './suite.mjs';
@@ -40,6 +41,7 @@ if (!named.length) {
     helpTests();
     settingsTests();
     titleTests();
+    recordsTests();
     durableTests();
     touchTests();
     offlineTests();

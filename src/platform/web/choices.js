@@ -2,9 +2,7 @@
 // The player's choices on the page: the bar's buttons "Colour-vision aid" and "Sound", and the
 // keys F2 and F3, switch the colour-vision aid and the mute in the game's settings
 // (web_choices.cpp), which the page keeps. The buttons show what the settings give, after the
-// options screen's changes too, and the page's layout follows the settings' scaling
-// (`scaling = whole` or `fill`).
-import {layout} from './layout.js';
+// options screen's changes too.
 import {game, wakeGame} from './runtime.js';
 
 const buttons = {
@@ -20,13 +18,6 @@ export function showChoices() {
   gameReady = true;
   buttons.colour_aid.setAttribute('aria-pressed', String(game._web_choice_on(0) === 1));
   buttons.mute.setAttribute('aria-pressed', String(game._web_choice_on(1) === 0));
-  // A filling picture takes its space in device pixels: the page is laid out again when the
-  // scaling changes (and at the start with a filling one).
-  const fills = game._web_scaling_fills() === 1;
-  if (fills !== layout.fill) {
-    layout.fill = fills;
-    layout.fit();
-  }
 }
 
 // Switches one choice ('colour_aid' or 'mute'); the game keeps it, and the buttons show it once

@@ -65,4 +65,10 @@ int page_settings_text(char* buffer, int size);
 int page_store_settings(const char* text);
 // The page's panels show the settings as they stand.
 void page_show_settings();
+// Makes the directory `dir` and puts there the records' files that the page keeps.
+void page_load_data(const char* dir);
+// Keeps the records' files of `dir` (the page notes a refusal).
+void page_keep_data(const char* dir);
+// Offers the text file `name` holding `text` (UTF-8) as a download and copies the text.
+void page_offer_file(const char* name, const char* text);
 }

@@ -17,6 +17,9 @@ const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d', {alpha: false});
 const image = context.createImageData(kWidth, kHeight);
 let filled = null; // the ImageData of a filling picture
+// The records in localStorage: "twisting-riddle data/records" and the files set aside.
+const kDataPrefix = 'twisting-riddle data/';
+const kDataName = /^records(\.bad(\.[0-9]+)?)?$/;
 const note = text => {
   document.getElementById('note').textContent = text;
 };
@@ -36,6 +39,7 @@ export const status = {
   toneWaits: 0,
   pointerEvents: 0,
   pointerEventsAtInputWait: 0,
+  filesOffered: 0,
 };
 window.riddleStatus = status;
 let keyTime = null; // when the oldest key not yet shown on the canvas arrived
@@ -393,6 +397,53 @@ export const riddle = {
     return requested;
   },
   showTitle,
+  // The data folder's records files, a localStorage entry each (their bytes as a binary
+  // string): only names of the records' own are taken, so that no entry names another path.
+  loadData(directory) {
+    game.FS.mkdir(directory);
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (!key.startsWith(kDataPrefix)) continue;
+        const name = key.slice(kDataPrefix.length);
+        if (!kDataName.test(name)) continue;
+        const text = localStorage.getItem(key);
+        game.FS.writeFile(
+          `${directory}/${name}`,
+          Uint8Array.from(text, c => c.charCodeAt(0)),
+        );
+      }
+    } catch (error) {
+      // No localStorage: the records last this visit.
+    }
+  },
+  keepData(directory) {
+    try {
+      for (const name of game.FS.readdir(directory).filter(n => kDataName.test(n))) {
+        const bytes = game.FS.readFile(`${directory}/${name}`);
+        let text = '';
+        for (const b of bytes) text += String.fromCharCode(b);
+        localStorage.setItem(kDataPrefix + name, text);
+      }
+    } catch (error) {
+      note('The browser refused to keep the records.');
+    }
+  },
+  // A text file the game wrote for the player (a solve written out): downloaded, and copied
+  // where the browser lets the page write the clipboard.
+  offerFile(name, text) {
+    const link = document.createElement('a');
+    link.download = name;
+    link.href = URL.createObjectURL(new Blob([text], {type: 'text/plain;charset=utf-8'}));
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    ++status.filesOffered;
+    const copied = navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject();
+    copied.then(
+      () => note(`${name}: downloaded, and copied.`),
+      () => note(`${name}: downloaded.`),
+    );
+  },
   gameEnded(code) {
     status.ended = code;
     riddle.running = false;

@@ -94,6 +94,15 @@ mergeInto(LibraryManager.library, {
   page_game_ended: function (status) {
     Module.riddle.gameEnded(status);
   },
+  page_load_data: function (dir) {
+    Module.riddle.loadData(UTF8ToString(dir));
+  },
+  page_keep_data: function (dir) {
+    Module.riddle.keepData(UTF8ToString(dir));
+  },
+  page_offer_file: function (name, text) {
+    Module.riddle.offerFile(UTF8ToString(name), UTF8ToString(text));
+  },
   page_settings_text: function (buffer, size) {
     const bytes = new TextEncoder().encode(Module.riddle.settingsText());
     if (bytes.length < size) {

@@ -13,7 +13,6 @@
 
 #include "platform/frame.h"
 #include "platform/key_bindings.h"
-#include "platform/placement.h"
 #include "platform/player_choices.h"
 #include "platform/settings.h"
 #include "platform/web/page.h"
@@ -75,11 +74,6 @@ EMSCRIPTEN_KEEPALIVE void web_toggle_choice(int which) {
 // 1 when the colour-vision aid (0) or the mute (1) is on.
 EMSCRIPTEN_KEEPALIVE int web_choice_on(int which) {
     return (which == 0 ? riddle::colour_aid() : riddle::muted()) ? 1 : 0;
-}
-
-// 1 when the settings' scaling fills the page's space, 0 for whole multiples.
-EMSCRIPTEN_KEEPALIVE int web_scaling_fills() {
-    return riddle::scaling() == riddle::Scaling::Fill ? 1 : 0;
 }
 
 // The game's keys that take a key of one's own, in the Keys panel's order.

@@ -175,9 +175,18 @@ void WebPlatform::files_flushed() {
     report_failure(kDeviceIoError, "saving (storing the games in the browser)");
 }
 
+void WebPlatform::data_changed() {
+    page_keep_data(kDataDirectory);
+}
+
+void WebPlatform::offer_file(const std::string& name, const std::string& text) {
+    page_offer_file(name.c_str(), text.c_str());
+}
+
 void WebPlatform::open_storage() {
     storage_ok_ = page_open_storage(kSavesDirectory) != 0;
     if (::chdir(kSavesDirectory) != 0) storage_ok_ = false;
+    page_load_data(kDataDirectory);
     if (!storage_ok_)
         report_failure(kPathFileAccessError, "start-up (loading the games kept by the browser)");
 }

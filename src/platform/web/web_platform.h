@@ -48,6 +48,10 @@ class WebPlatform final : public Platform {
     // gets the failure report, and the games then live in memory for this visit. A save of a
     // game being kept does not wait: the page may be gone before the store would report.
     void files_flushed() override;
+    // Keeps the records of the data folder in the page's localStorage.
+    void data_changed() override;
+    // A download of the file, its text copied to the clipboard.
+    void offer_file(const std::string& name, const std::string& text) override;
 
     // Reads the page's settings text (the browser's storage) into the run's settings store, as
     // the desktop reads its file: the colour-vision aid, the mute and the keys of one's own, its
@@ -58,6 +62,11 @@ class WebPlatform final : public Platform {
     // loads what it holds and makes it the working directory. A browser that refuses storage
     // gets the failure report; the games then live in memory for this visit.
     void open_storage();
+
+    // The data folder (the records): in memory, its files kept in the page's localStorage and
+    // put back here at the start, apart from the saved games' storage, which holds the two files
+    // alone.
+    static constexpr const char* kDataDirectory = "/data";
 
     // Shows the last frame and tells the page the game has ended; the page offers to start again.
     void game_ended(int status);
