@@ -33,8 +33,9 @@ void GameTest::SetUp() {
         GTEST_SKIP() << "DISPLAY is not set: the end-to-end tests need an X server "
                         "(scripts/test starts its own Xvfb)";
     std::filesystem::create_directory(game_dir());
-    // Never the player's own settings, and the X window even on a Wayland session.
+    // Never the player's own settings or records, and the X window even on a Wayland session.
     setenv("XDG_CONFIG_HOME", config_dir().c_str(), 1);
+    setenv("XDG_DATA_HOME", (temp_.path() / "data").c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     x_ = std::make_unique<XClient>();
     const Size screen = x_->screen_size();

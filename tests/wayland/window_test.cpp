@@ -94,6 +94,7 @@ class WaylandWindowTest : public testing::TestWithParam<Setting> {
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> env = compositor_->client_env();
         env.push_back("XDG_CONFIG_HOME=" + (temp_.path() / "config").string());
+        env.push_back("XDG_DATA_HOME=" + (temp_.path() / "data").string());
         env.push_back("LSAN_OPTIONS=suppressions=" RIDDLE_LSAN_SUPPRESSIONS);
         env.push_back("TSAN_OPTIONS=suppressions=" RIDDLE_TSAN_SUPPRESSIONS);
         game_ = std::make_unique<Child>(argv, game_dir(), environment_with(env),
