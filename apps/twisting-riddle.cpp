@@ -8,8 +8,8 @@
 
 #include "command_line.h"
 #include "game/main_flow.h"
-#include "platform/glut/window.h"
-#include "platform/wayland/window.h"
+#include "platform/backends/wayland/window.h"
+#include "platform/backends/x11/window.h"
 
 int main(int argc, char* argv[]) {
     const std::span<const char* const> args(argv + 1, argc > 1 ? argc - 1 : 0);

@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "game/play.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 #include "saves/clean_up.h"
 #include "saves/continue_game.h"
 #include "saves/notice_line.h"
