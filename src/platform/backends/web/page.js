@@ -4,6 +4,14 @@
 import {applyChoices, toggleChoice} from './choices.js';
 import {layout} from './layout.js';
 import {boundKey, keysTaken} from './own_keys.js';
+import {
+  kColourAidToggle,
+  kDropped,
+  kFullScreenToggle,
+  kMuteToggle,
+  kPointerDown,
+  kQueued,
+} from './page_constants.js';
 import {game, wakeGame} from './runtime.js';
 import {storage} from './storage.js';
 
@@ -74,11 +82,6 @@ function allowAudio() {
   if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
 }
 
-const kQueued = 1,
-  kDropped = 2,
-  kFullScreenToggle = 4,
-  kColourAidToggle = 8,
-  kMuteToggle = 16;
 // One key press, from the keyboard or the page's own keys, through the key map into the queue;
 // returns what web_key_down reports. `time` is when it happened (performance.now's clock).
 function press(key, code, shift, ctrl, alt, time) {
@@ -96,7 +99,6 @@ function press(key, code, shift, ctrl, alt, time) {
 
 // One pointer event on the picture (touch.js), in frame pixels: `kind` as web_pointer's. A
 // release or a wheel step may be a gesture: the game is woken to read it.
-const kPointerDown = 0;
 function pointer(kind, x, y, reach, time) {
   allowAudio();
   if (!game._web_pointer(kind, x, y, reach)) return;

@@ -4,6 +4,7 @@
 // pointer's presses and wheel steps to the game as they are (riddle.pointer), which reads
 // gestures on the flat view as keys.
 import {layout} from './layout.js';
+import {kPointerCancel, kPointerDown, kPointerUp, kWheelDown, kWheelUp} from './page_constants.js';
 import {riddle, whenInputWaits} from './page.js';
 import {game} from './runtime.js';
 
@@ -125,11 +126,6 @@ for (const button of [toggle, document.getElementById('show-keys')]) {
 // Presses, releases and wheel steps on the picture go to the game in frame pixels; the game
 // reads a tap, a swipe along a row or column and a wheel step on the flat view as the keys
 // they stand for.
-const kDown = 0,
-  kUp = 1,
-  kCancel = 2,
-  kWheelUp = 3,
-  kWheelDown = 4;
 const kSwipeCssPx = 16; // a shorter move is a tap
 function sendPointer(kind, event) {
   const box = canvas.getBoundingClientRect();
@@ -146,17 +142,17 @@ let pressed = null; // the pointer pressed on the picture
 canvas.addEventListener('pointerdown', event => {
   if (!riddle.running || event.button !== 0) return;
   pressed = event.pointerId;
-  sendPointer(kDown, event);
+  sendPointer(kPointerDown, event);
 });
 canvas.addEventListener('pointerup', event => {
   if (event.pointerId !== pressed) return;
   pressed = null;
-  sendPointer(kUp, event);
+  sendPointer(kPointerUp, event);
 });
 canvas.addEventListener('pointercancel', event => {
   if (event.pointerId !== pressed) return;
   pressed = null;
-  sendPointer(kCancel, event);
+  sendPointer(kPointerCancel, event);
 });
 // A notch of a mouse wheel is one step; a touchpad's small movements add up to one.
 const kWheelStep = {0: 40, 1: 1, 2: 1}; // pixels, lines, pages

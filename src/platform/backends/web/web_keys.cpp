@@ -7,9 +7,9 @@
 #include <array>
 
 #include "platform/backends/web/dom_keys.h"
-#include "platform/keys/keymap.h"
+#include "platform/backends/web/page_constants.h"
+#include "platform/keys/key_dispatch.h"
 #include "platform/pointer_queue.h"
-#include "platform/settings/player_choices.h"
 
 namespace {
 
@@ -17,15 +17,6 @@ namespace {
 // web_key_down (both are short names or single characters).
 std::array<char, 32> key_text{};
 std::array<char, 32> code_text{};
-
-// What web_key_down reports to the page.
-enum : int {
-    kQueued = 1,
-    kDropped = 2,
-    kFullScreenToggle = 4,
-    kColourAidToggle = 8,
-    kMuteToggle = 16
-};
 
 }  // namespace
 
@@ -48,21 +39,18 @@ EMSCRIPTEN_KEEPALIVE int web_key_down(int shift, int ctrl, int alt) {
     const riddle::Modifiers mods{shift != 0, ctrl != 0, alt != 0};
     const auto event = riddle::dom_key_event(key_text.data(), code_text.data(), mods);
     if (!event) return 0;
-    if (riddle::is_full_screen_toggle(*event)) return kFullScreenToggle;
-    switch (riddle::choice_toggle(*event)) {
-        case riddle::Toggle::ColourAid:
-            return kColourAidToggle;
-        case riddle::Toggle::Mute:
-            return kMuteToggle;
-        case riddle::Toggle::Nothing:
-            break;
-    }
-    switch (riddle::queue_key(*event)) {
-        case riddle::Queued::Yes:
-            return kQueued;
-        case riddle::Queued::Dropped:
-            return kDropped;
-        case riddle::Queued::NoCode:
+    switch (riddle::dispatch_key(*event, nullptr)) {
+        case riddle::KeyOutcome::FullScreen:
+            return riddle::page::kFullScreenToggle;
+        case riddle::KeyOutcome::ColourAid:
+            return riddle::page::kColourAidToggle;
+        case riddle::KeyOutcome::Mute:
+            return riddle::page::kMuteToggle;
+        case riddle::KeyOutcome::Queued:
+            return riddle::page::kQueued;
+        case riddle::KeyOutcome::Dropped:
+            return riddle::page::kDropped;
+        case riddle::KeyOutcome::Unknown:
             break;
     }
     return 0;

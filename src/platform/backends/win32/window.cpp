@@ -13,11 +13,11 @@
 #include "platform/backends/win32/text.h"
 #include "platform/backends/win32/win32_keys.h"
 #include "platform/backends/win32/win32_platform.h"
+#include "platform/keys/key_dispatch.h"
 #include "platform/keys/keymap.h"
 #include "platform/picture/window_scale.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
-#include "platform/settings/player_choices.h"
 #include "platform/title_status.h"
 
 namespace riddle {
@@ -72,15 +72,22 @@ bool handle_key_down(const MSG& message) {
     const auto vk = static_cast<unsigned>(message.wParam);
     const KeyPress press =
         key_press(vk, current_modifiers(), [&] { return unmodified_character(message); });
-    const Toggle toggle = press.event ? choice_toggle(*press.event) : Toggle::Nothing;
-    if (press.event && is_full_screen_toggle(*press.event)) {
-        state->full_screen.toggle(message.hwnd);
-    } else if (toggle != Toggle::Nothing) {
-        apply_toggle(toggle, *state->settings);
-        // The picture takes the shown palette at each paint.
-        if (toggle == Toggle::ColourAid) InvalidateRect(message.hwnd, nullptr, FALSE);
-    } else {
-        queue(press.event);
+    if (!press.event) return press.handled;
+    switch (dispatch_key(*press.event, state->settings)) {
+        case KeyOutcome::FullScreen:
+            state->full_screen.toggle(message.hwnd);
+            break;
+        case KeyOutcome::ColourAid:
+            // The picture takes the shown palette at each paint.
+            InvalidateRect(message.hwnd, nullptr, FALSE);
+            break;
+        case KeyOutcome::Queued:
+            state->backend->input_arrived();
+            break;
+        case KeyOutcome::Mute:
+        case KeyOutcome::Dropped:
+        case KeyOutcome::Unknown:
+            break;
     }
     return press.handled;
 }
