@@ -20,8 +20,7 @@
 #include "platform/backends/wayland/pointer.h"
 #include "platform/backends/wayland/surface.h"
 #include "platform/desktop/desktop_platform.h"
-#include "platform/desktop/quit_signals.h"
-#include "platform/desktop/tone.h"
+#include "platform/desktop/window_start.h"
 #include "platform/keys/window_keys.h"
 #include "platform/picture/frame_handover.h"
 #include "platform/program_end.h"
@@ -144,20 +143,11 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
     if (connection.display == nullptr) return std::nullopt;
     if (!bind_globals(connection.display, connection.globals)) return std::nullopt;
 
-    std::unique_ptr<QuitSignals> signals;
-    std::unique_ptr<FrameHandover> handover;
-    try {
-        // Before any thread starts, so that every thread inherits the blocked signals.
-        signals = std::make_unique<QuitSignals>();
-        handover = std::make_unique<FrameHandover>();
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "twisting-riddle: %s\n", error.what());
-        return 1;
-    }
-    quiet_tone_messages();
-    GlutPlatform backend(*handover);
+    const std::unique_ptr<WindowStart> start = start_window();
+    if (!start) return 1;
+    GlutPlatform backend(start->handover);
     set_platform(&backend);
-    std::thread game_thread(run_game_thread, game, handover.get());
+    std::thread game_thread(run_game_thread, game, &start->handover);
 
     LoopEnd end = LoopEnd::Lost;
     try {
@@ -185,7 +175,8 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
         connection.globals.outputs_changed = [&surface](const Output* gone) {
             surface.outputs_changed(gone);
         };
-        end = run_window_loop(connection.display, *handover, keyboard, surface, *signals);
+        end =
+            run_window_loop(connection.display, start->handover, keyboard, surface, start->signals);
         connection.globals.outputs_changed = nullptr;
         // The seat's listener data ends here: no more events are read after the loop.
     } catch (const std::system_error& error) {

@@ -22,15 +22,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <thread>
 
 #include "platform/backends/x11/key_lookup.h"
 #include "platform/backends/x11/presenter.h"
 #include "platform/backends/x11/title_bar.h"
 #include "platform/desktop/desktop_platform.h"
-#include "platform/desktop/quit_signals.h"
-#include "platform/desktop/tone.h"
+#include "platform/desktop/window_start.h"
 #include "platform/frame.h"
 #include "platform/keys/window_keys.h"
 #include "platform/picture/frame_handover.h"
@@ -227,16 +225,8 @@ Display* open_display() {
 
 int run_in_window(void (*game)(), SettingsStore& store) {
     settings = &store;
-    std::unique_ptr<QuitSignals> signals;
-    std::unique_ptr<FrameHandover> handover;
-    try {
-        // Before any thread starts, so that every thread inherits the blocked signals.
-        signals = std::make_unique<QuitSignals>();
-        handover = std::make_unique<FrameHandover>();
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "twisting-riddle: %s\n", error.what());
-        return 1;
-    }
+    const std::unique_ptr<WindowStart> start = start_window();
+    if (!start) return 1;
     // The game thread rings the bell through a connection of its own while the window thread
     // uses freeglut's: Xlib must be made safe for threads before any other call into it.
     XInitThreads();
@@ -245,12 +235,11 @@ int run_in_window(void (*game)(), SettingsStore& store) {
         std::fputs("twisting-riddle: cannot open the display: the game needs a window\n", stderr);
         return 2;
     }
-    quiet_tone_messages();
     // The game draws its first picture while the window and its GL context are made.
-    GlutPlatform platform_backend(*handover);
+    GlutPlatform platform_backend(start->handover);
     backend = &platform_backend;
     set_platform(&platform_backend);
-    std::thread game_thread(run_game_thread, game, handover.get());
+    std::thread game_thread(run_game_thread, game, &start->handover);
 
     glutInitErrorFunc(on_error);
     glutInitWarningFunc(on_warning);
@@ -279,7 +268,7 @@ int run_in_window(void (*game)(), SettingsStore& store) {
     glutMouseFunc(on_mouse);
     glutMouseWheelFunc(on_wheel);
     glutWindowStatusFunc(on_window_status);
-    run_window_loop(*handover, *signals);
+    run_window_loop(start->handover, start->signals);
     // The game has ended, or the window was closed or a quit signal arrived: then the game is
     // asked to quit (a scored game is saved first).
     platform_backend.request_quit();
