@@ -4,9 +4,9 @@
 #include <cerrno>
 
 #include "platform/failure.h"
-#include "store/checksum.h"
-#include "store/file_access.h"
-#include "store/file_handle.h"
+#include "store/files/checksum.h"
+#include "store/files/file_access.h"
+#include "store/files/file_handle.h"
 
 namespace riddle {
 

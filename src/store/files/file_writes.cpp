@@ -4,10 +4,10 @@
 #include <cerrno>
 
 #include "platform/failure.h"
-#include "store/fault_hook.h"
-#include "store/file_access.h"
-#include "store/file_handle.h"
-#include "store/file_names.h"
+#include "store/files/fault_hook.h"
+#include "store/files/file_access.h"
+#include "store/files/file_handle.h"
+#include "store/files/file_names.h"
 
 namespace riddle {
 

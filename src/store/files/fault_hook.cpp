@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "store/fault_hook.h"
+#include "store/files/fault_hook.h"
 
 #include <cerrno>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "store/system_files.h"
+#include "store/files/system_files.h"
 
 namespace riddle::system_files {
 

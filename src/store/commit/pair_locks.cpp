@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <vector>
 
-#include "store/file_access.h"
+#include "store/files/file_access.h"
 #include "store/saved_pair.h"
 
 namespace riddle {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Written here rather than taken from zlib: the web page's build has no zlib without a
 // download at build time, and the sum is a few lines.
-#include "store/checksum.h"
+#include "store/files/checksum.h"
 
 #include <array>
 

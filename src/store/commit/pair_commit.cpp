@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Replacing the pair of files as one change.
-#include "store/commit_steps.h"
+#include "store/commit/commit_steps.h"
 #include "store/saved_pair.h"
 
 namespace riddle {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "store/file_error.h"
+#include "store/files/system_files.h"
 #include "store/saved_pair.h"
-#include "store/system_files.h"
 
 namespace riddle {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "store/file_error.h"
-#include "store/system_files.h"
+#include "store/files/system_files.h"
 
 namespace riddle {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "store/system_files.h"
+#include "store/files/system_files.h"
 
 namespace riddle::system_files {
 

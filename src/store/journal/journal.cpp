@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "store/game_record.h"
+#include "store/journal/journal.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/failure.h"
-#include "store/checksum.h"
-#include "store/file_access.h"
-#include "store/file_handle.h"
+#include "store/files/checksum.h"
+#include "store/files/file_access.h"
+#include "store/files/file_handle.h"
 #include "store/pair_names.h"
 
 namespace riddle {

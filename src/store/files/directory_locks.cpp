@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "store/fault_hook.h"
-#include "store/file_access.h"
-#include "store/file_handle.h"
+#include "store/files/fault_hook.h"
+#include "store/files/file_access.h"
+#include "store/files/file_handle.h"
 
 namespace riddle {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/state.h"
-#include "store/game_record.h"
+#include "store/journal/journal.h"
 
 namespace riddle {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "saves/play_record.h"
+#include "saves/game_journal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include "saves/record_file.h"
 #include "saves/save_game.h"
 #include "saves/summary_record.h"
-#include "store/checksum.h"
+#include "store/files/checksum.h"
 
 namespace riddle {
 

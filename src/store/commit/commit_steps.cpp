@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "store/commit_steps.h"
+#include "store/commit/commit_steps.h"
 
 #include <cerrno>
 
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "store/file_handle.h"
+#include "store/files/file_handle.h"
 
 namespace riddle {
 

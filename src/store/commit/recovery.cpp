@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/commit_steps.h"
-#include "store/file_names.h"
+#include "store/commit/commit_steps.h"
+#include "store/files/file_names.h"
 #include "store/saved_pair.h"
 
 namespace riddle {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "store/commit_mark.h"
+#include "store/commit/commit_mark.h"
 
 #include <charconv>
 #include <string_view>
 #include <vector>
 
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 
 namespace riddle {
 

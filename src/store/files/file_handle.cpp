@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "store/file_handle.h"
+#include "store/files/file_handle.h"
 
 #include <algorithm>
 #include <cerrno>
 
 #include "platform/failure.h"
-#include "store/fault_hook.h"
+#include "store/files/fault_hook.h"
 
 namespace riddle {
 

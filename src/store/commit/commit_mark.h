@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "store/file_access.h"
+#include "store/files/file_access.h"
 #include "store/pair_names.h"
 
 namespace riddle {

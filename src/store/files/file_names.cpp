@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Paths: a file's directory, a name beside a file, links followed, and what a name holds.
-#include "store/file_names.h"
+#include "store/files/file_names.h"
 
 #include "platform/failure.h"
-#include "store/file_access.h"
-#include "store/file_handle.h"
+#include "store/files/file_access.h"
+#include "store/files/file_handle.h"
 
 namespace riddle {
 

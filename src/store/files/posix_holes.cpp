@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "store/system_files.h"
+#include "store/files/system_files.h"
 
 namespace riddle::system_files {
 

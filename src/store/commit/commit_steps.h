@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/commit_mark.h"
+#include "store/commit/commit_mark.h"
 
 namespace riddle {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "saves/play_record.h"
+#include "saves/game_journal.h"
 #include "saves_fixture.h"
 
 namespace riddle {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "store/checksum.h"
 #include "store/file_error.h"
-#include "store/game_record.h"
-#include "store/record_pacing.h"
+#include "store/files/checksum.h"
+#include "store/journal/journal.h"
+#include "store/journal/journal_pacing.h"
 
 namespace riddle {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The web page locks no files: one tab at a time has the saved games, by the page's own lock.
-#include "store/file_access.h"
+#include "store/files/file_access.h"
 
 namespace riddle {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "store/record_pacing.h"
+#include "store/journal/journal_pacing.h"
 
 #include <algorithm>
 

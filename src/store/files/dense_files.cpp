@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Where the store does not look for holes (Windows, the web page's file system): the rest of a
 // file is data, read as it is.
-#include "store/system_files.h"
+#include "store/files/system_files.h"
 
 namespace riddle::system_files {
 
