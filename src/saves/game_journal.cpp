@@ -18,27 +18,27 @@ namespace riddle {
 
 namespace {
 
-// The one writer, on the game thread, at the record's place once the start has found it.
-RecordWriter& writer() {
-    static RecordWriter instance(kPlayRecordFile);
+// The one writer, on the game thread, at the journal's place once the start has found it.
+JournalWriter& writer() {
+    static JournalWriter instance(kJournalFile);
     return instance;
 }
 
-// A record and the name it is set aside under.
-struct RecordNames {
+// A journal and the name it is set aside under.
+struct JournalNames {
     std::string record;
     std::string aside;
 };
-RecordNames names{kPlayRecordFile, kPlayRecordAside};
+JournalNames names{kJournalFile, kJournalAside};
 
 // Set after a failure has been reported, until the game ends: only the write before a save is
 // tried again.
 bool recording_failed = false;
-// The game in play is not recorded: the record holds an earlier game that could be neither
-// saved nor set aside.
+// The game in play is not written to the journal: the journal holds an earlier game that could be
+// neither saved nor set aside.
 bool recording_refused = false;
-// The entry the record of the game in play was begun over.
-RecordBase game_base;
+// The entry the journal of the game in play was begun over.
+JournalBase game_base;
 
 // The number of saved games, by the summary file's size; -1 after a reported failure.
 int saved_count(const char* routine) {
@@ -57,9 +57,9 @@ bool read_entry(int position, const char* routine, Bytes& summary, Bytes& cube) 
                              routine);
 }
 
-// A saved entry as a record's base.
-RecordBase base_of(const Bytes& summary, const Bytes& cube) {
-    RecordBase base;
+// A saved entry as a journal's base.
+JournalBase base_of(const Bytes& summary, const Bytes& cube) {
+    JournalBase base;
     base.known = true;
     base.entry = true;
     std::copy(summary.begin(), summary.end(), base.summary.begin());
@@ -67,10 +67,10 @@ RecordBase base_of(const Bytes& summary, const Bytes& cube) {
     return base;
 }
 
-// The entry at `position` as a record's base: none beyond the saved games. False after a
+// The entry at `position` as a journal's base: none beyond the saved games. False after a
 // reported failure.
-bool base_at(int position, int count, const char* routine, RecordBase& base) {
-    base = RecordBase{};
+bool base_at(int position, int count, const char* routine, JournalBase& base) {
+    base = JournalBase{};
     base.known = true;
     if (position > count) return true;
     Bytes summary;
@@ -81,7 +81,7 @@ bool base_at(int position, int count, const char* routine, RecordBase& base) {
 }
 
 // Whether the saved game at `position` is the game of `item`: the same name and start date
-// (what a record of the first form can be matched by).
+// (what a journal of the first form can be matched by).
 bool same_game_at(int position, const STOCKITEM& item, bool& failed) {
     Bytes bytes;
     failed =
@@ -99,7 +99,7 @@ enum class Placing { Save, Saved, Unfit, Failed };
 
 // Whether a saved game of the first `count` is the game of the new game's `summary` (the same
 // name, start date, size and difficulty) saved at its time or later: its save may have landed
-// before the record was set aside or left behind. `failed` after a reported failure.
+// before the journal was set aside or left behind. `failed` after a reported failure.
 bool saved_since(const std::uint8_t* summary, int count, bool& failed) {
     Bytes saved;
     failed = report_if_failed(
@@ -117,13 +117,13 @@ bool saved_since(const std::uint8_t* summary, int count, bool& failed) {
     return false;
 }
 
-// Where the record's game goes: `rcno` 0 to append it, else its position. Saved: the entry at
-// its position already holds exactly `summary` (the record's, a solved cube marked) and the
-// record's cube; its own landed save is written over only to mark a solved cube. A continued
-// game that knows its base goes only over that entry as it was when the record began; a new
-// game is appended unless a save of it may have landed; a record of the first form goes over
+// Where the journal's game goes: `rcno` 0 to append it, else its position. Saved: the entry at
+// its position already holds exactly `summary` (the journal's, a solved cube marked) and the
+// journal's cube; its own landed save is written over only to mark a solved cube. A continued
+// game that knows its base goes only over that entry as it was when the journal began; a new
+// game is appended unless a save of it may have landed; a journal of the first form goes over
 // the game of its name and start date.
-Placing place_of(const GameRecord& record, const std::uint8_t* summary, float& rcno) {
+Placing place_of(const JournalEntry& record, const std::uint8_t* summary, float& rcno) {
     const int count = saved_count("start-up");
     if (count < 0) return Placing::Failed;
     const int k = record.position;
@@ -171,32 +171,32 @@ bool solved(const FaceTable& faces, int n) {
     return true;
 }
 
-// Moves the record aside and says so in one line.
-RecordOutcome set_aside(const RecordNames& record, const char* routine) {
+// Moves the journal aside and says so in one line.
+JournalOutcome set_aside(const JournalNames& record, const char* routine) {
     std::string moved_to;
-    if (report_if_failed(set_play_record_aside(record.record, record.aside, moved_to), routine))
-        return RecordOutcome::None;
+    if (report_if_failed(set_journal_aside(record.record, record.aside, moved_to), routine))
+        return JournalOutcome::None;
     show_centred_notice(
         line_with_names("The game in play was not brought back; see ", moved_to, "."));
-    return RecordOutcome::SetAside;
+    return JournalOutcome::SetAside;
 }
 
-// Saves the game of the record as KAKIDASI1 would have saved it, then removes the record; sets
-// it aside where it cannot be applied. None: no record, or a reported failure that left it in
+// Saves the game of the journal as KAKIDASI1 would have saved it, then removes the journal; sets
+// it aside where it cannot be applied. None: no journal, or a reported failure that left it in
 // place.
-RecordOutcome bring_back(const RecordNames& names_of, const char* routine) {
-    RecordState state = RecordState::None;
-    GameRecord record;
-    if (report_if_failed(read_play_record(names_of.record, state, record), routine))
-        return RecordOutcome::None;
-    RecordWriter file(names_of.record);
-    if (state == RecordState::None || state == RecordState::Stray) {
+JournalOutcome bring_back(const JournalNames& names_of, const char* routine) {
+    JournalState state = JournalState::None;
+    JournalEntry record;
+    if (report_if_failed(read_journal(names_of.record, state, record), routine))
+        return JournalOutcome::None;
+    JournalWriter file(names_of.record);
+    if (state == JournalState::None || state == JournalState::Stray) {
         // An empty file, cut short before its first write landed, or a link under the name:
         // nothing was kept in it.
         report_if_failed(file.remove(), routine);
-        return RecordOutcome::None;
+        return JournalOutcome::None;
     }
-    if (state == RecordState::Damaged) return set_aside(names_of, routine);
+    if (state == JournalState::Damaged) return set_aside(names_of, routine);
     STOCKITEM item = decode_summary(record.summary.data());
     if (!game_intact(item, record.cube.data())) return set_aside(names_of, routine);
     const int n = item.DVNO;
@@ -210,35 +210,35 @@ RecordOutcome bring_back(const RecordNames& names_of, const char* routine) {
     float rcno = 0;
     switch (place_of(record, summary.data(), rcno)) {
         case Placing::Failed:
-            return RecordOutcome::None;
+            return JournalOutcome::None;
         case Placing::Unfit:
             return set_aside(names_of, routine);
         case Placing::Saved:
             break;
         case Placing::Save:
-            // The record stays until its game is safely saved.
-            if (!KAKIDASI1(rcno, faces, static_cast<float>(n), item)) return RecordOutcome::None;
+            // The journal stays until its game is safely saved.
+            if (!KAKIDASI1(rcno, faces, static_cast<float>(n), item)) return JournalOutcome::None;
             break;
     }
-    if (report_if_failed(file.remove(), routine)) return RecordOutcome::None;
-    return RecordOutcome::BroughtBack;
+    if (report_if_failed(file.remove(), routine)) return JournalOutcome::None;
+    return JournalOutcome::BroughtBack;
 }
 
-// Whether the record holds anything in `held`; false after a reported failure.
+// Whether the journal holds anything in `held`; false after a reported failure.
 bool look_at_record(const char* routine, bool& held) {
-    RecordState state = RecordState::None;
-    GameRecord record;
-    if (report_if_failed(read_play_record(names.record, state, record), routine)) return false;
-    held = state == RecordState::Intact || state == RecordState::Damaged;
+    JournalState state = JournalState::None;
+    JournalEntry record;
+    if (report_if_failed(read_journal(names.record, state, record), routine)) return false;
+    held = state == JournalState::Intact || state == JournalState::Damaged;
     return true;
 }
 
 }  // namespace
 
-void record_game(const float& RCNO, const FaceTable& C, const float& CAT,
-                 const STOCKITEM& STOCKRECORD, RecordWrite write) {
-    if (recording_refused || (recording_failed && write == RecordWrite::AsItGoes)) return;
-    GameRecord record;
+void write_journal(const float& RCNO, const FaceTable& C, const float& CAT,
+                   const STOCKITEM& STOCKRECORD, JournalWrite write) {
+    if (recording_refused || (recording_failed && write == JournalWrite::AsItGoes)) return;
+    JournalEntry record;
     const int n = round_even(CAT);
     record.continued = RCNO != 0;
     STOCKITEM item = STOCKRECORD;
@@ -263,7 +263,7 @@ void record_game(const float& RCNO, const FaceTable& C, const float& CAT,
     recording_failed = report_if_failed(writer().write(record), "recording the game");
 }
 
-void forget_game_record() {
+void forget_journal() {
     recording_failed = false;
     if (writer().touched()) report_if_failed(writer().remove(), "recording the game");
 }
@@ -273,14 +273,14 @@ void keep_earlier_game(bool try_save) {
     recording_failed = false;
     recording_refused = false;
     // Whatever lies there now is an earlier game's only copy, no longer the game in play's.
-    if (!report_if_failed(record_place(names.record, names.aside), routine)) {
+    if (!report_if_failed(journal_place(names.record, names.aside), routine)) {
         writer().place_at(names.record);
         bool held = false;
         if (look_at_record(routine, held) &&
-            (!held || (try_save && bring_back(names, routine) != RecordOutcome::None)))
+            (!held || (try_save && bring_back(names, routine) != JournalOutcome::None)))
             return;
         if (look_at_record(routine, held) &&
-            (!held || set_aside(names, routine) != RecordOutcome::None))
+            (!held || set_aside(names, routine) != JournalOutcome::None))
             return;
     }
     recording_refused = true;
@@ -288,15 +288,15 @@ void keep_earlier_game(bool try_save) {
                                         " holds an earlier one."));
 }
 
-RecordOutcome bring_back_game() {
-    if (report_if_failed(record_place(names.record, names.aside), "start-up"))
-        return RecordOutcome::None;
+JournalOutcome bring_back_game() {
+    if (report_if_failed(journal_place(names.record, names.aside), "start-up"))
+        return JournalOutcome::None;
     writer().place_at(names.record);
-    const RecordOutcome outcome = bring_back(names, "start-up");
-    // A record that an older version kept in the working directory, whatever the pair.
-    if (names.record == kPlayRecordFile) return outcome;
-    const RecordOutcome older = bring_back({kPlayRecordFile, kPlayRecordAside}, "start-up");
-    return outcome == RecordOutcome::None ? older : outcome;
+    const JournalOutcome outcome = bring_back(names, "start-up");
+    // A journal that an older version kept in the working directory, whatever the pair.
+    if (names.record == kJournalFile) return outcome;
+    const JournalOutcome older = bring_back({kJournalFile, kJournalAside}, "start-up");
+    return outcome == JournalOutcome::None ? older : outcome;
 }
 
 }  // namespace riddle

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// A record that is a game's only copy: left by a start whose bring-back failed (answered Yes),
+// A journal that is a game's only copy: left by a start whose bring-back failed (answered Yes),
 // it is set aside before the next game, never written over; where even that fails, the next
-// game is not recorded.
+// game is not written to the journal.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,7 +13,7 @@
 namespace riddle {
 namespace {
 
-class PlayRecordTest : public SavesTest {
+class GameJournalTest : public SavesTest {
   protected:
     // Records `game` as a new game in play.
     static void record_new(const Game& game) {
@@ -21,7 +21,7 @@ class PlayRecordTest : public SavesTest {
         CAT = game.summary.DVNO;
         fill_faces(game.summary.DVNO, 5);
         const float rcno = 0;
-        record_game(rcno, C, CAT, STOCKRECORD, RecordWrite::AsItGoes);
+        write_journal(rcno, C, CAT, STOCKRECORD, JournalWrite::AsItGoes);
     }
 
     // A killed game's record, then a start whose save of it fails (a directory in the way of
@@ -30,32 +30,32 @@ class PlayRecordTest : public SavesTest {
         write_games(saved);
         keep_earlier_game(false);
         record_new(make_game(0, 4, 2, "Killed", 6));
-        killed_ = file_bytes(kPlayRecordFile);
+        killed_ = file_bytes(kJournalFile);
         ASSERT_FALSE(killed_.empty());
         std::filesystem::create_directory(kCubeStage);
         backend.queue_answer(true);
         bring_back_game();
         std::filesystem::remove(kCubeStage);
         ASSERT_EQ(boxes(), 1);
-        ASSERT_EQ(file_bytes(kPlayRecordFile), killed_);
+        ASSERT_EQ(file_bytes(kJournalFile), killed_);
     }
 
     Bytes killed_;
 };
 
-TEST_F(PlayRecordTest, ARecordLeftByAFailedStartIsSetAsideBeforeTheNextGame) {
+TEST_F(GameJournalTest, AJournalLeftByAFailedStartIsSetAsideBeforeTheNextGame) {
     const std::vector<Game> saved = some_games(2);
     start_that_cannot_bring_back(saved);
     keep_earlier_game(false);
-    EXPECT_FALSE(std::filesystem::exists(kPlayRecordFile));
-    EXPECT_EQ(file_bytes(kPlayRecordAside), killed_);
+    EXPECT_FALSE(std::filesystem::exists(kJournalFile));
+    EXPECT_EQ(file_bytes(kJournalAside), killed_);
     record_new(make_game(0, 3, 1, "Next", 2));
-    EXPECT_TRUE(std::filesystem::exists(kPlayRecordFile));
-    EXPECT_EQ(file_bytes(kPlayRecordAside), killed_);
+    EXPECT_TRUE(std::filesystem::exists(kJournalFile));
+    EXPECT_EQ(file_bytes(kJournalAside), killed_);
     EXPECT_EQ(files_on_disk(), layout(saved));
 }
 
-TEST_F(PlayRecordTest, WhereTheRecordCannotBeSetAsideTheNextGameIsNotRecorded) {
+TEST_F(GameJournalTest, WhereTheJournalCannotBeSetAsideTheNextGameIsNotJournalled) {
     const std::vector<Game> saved = some_games(1);
     start_that_cannot_bring_back(saved);
     set_fault_hook(
@@ -65,11 +65,11 @@ TEST_F(PlayRecordTest, WhereTheRecordCannotBeSetAsideTheNextGameIsNotRecorded) {
     set_fault_hook(nullptr);
     EXPECT_EQ(boxes(), 2);
     record_new(make_game(0, 3, 1, "Next", 2));
-    EXPECT_EQ(file_bytes(kPlayRecordFile), killed_);
-    EXPECT_FALSE(std::filesystem::exists(kPlayRecordAside));
+    EXPECT_EQ(file_bytes(kJournalFile), killed_);
+    EXPECT_FALSE(std::filesystem::exists(kJournalAside));
     // Back at the menu with the disk whole again: the earlier game is brought back.
     keep_earlier_game(true);
-    EXPECT_FALSE(std::filesystem::exists(kPlayRecordFile));
+    EXPECT_FALSE(std::filesystem::exists(kJournalFile));
     EXPECT_EQ(file_bytes(kSummaryFile).size(), 2 * kSummaryLength);
     EXPECT_EQ(game_slice(file_bytes(kSummaryFile), 1, kSummaryLength), layout(saved).summary);
 }

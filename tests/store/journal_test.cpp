@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The record of the game in play: its slots and checksums, what a file of two slots gives back
+// The journal of the game in play: its slots and checksums, what a file of two slots gives back
 // after a torn or damaged write, and when the writes fall due.
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 namespace riddle {
 namespace {
 
-GameRecord game(int position, bool continued, std::uint8_t fill) {
-    GameRecord record;
+JournalEntry game(int position, bool continued, std::uint8_t fill) {
+    JournalEntry record;
     record.position = position;
     record.continued = continued;
     record.summary.fill(fill);
@@ -42,12 +42,12 @@ void put_file(const std::string& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST(GameRecordSlot, KeepsEveryFieldAndRefusesAnyChangedByte) {
-    for (const GameRecord& record : {game(1, false, 'a'), game(10, true, 'z')}) {
-        const auto slot = encode_record_slot(record, 0x0102030405060708u);
-        GameRecord back;
+TEST(JournalSlot, KeepsEveryFieldAndRefusesAnyChangedByte) {
+    for (const JournalEntry& record : {game(1, false, 'a'), game(10, true, 'z')}) {
+        const auto slot = encode_journal_slot(record, 0x0102030405060708u);
+        JournalEntry back;
         std::uint64_t sequence = 0;
-        ASSERT_TRUE(decode_record_slot(slot.data(), slot.size(), back, sequence));
+        ASSERT_TRUE(decode_journal_slot(slot.data(), slot.size(), back, sequence));
         EXPECT_EQ(back, record);
         EXPECT_EQ(sequence, 0x0102030405060708u);
         // Little-endian sequence number after the eight bytes of the name.
@@ -57,46 +57,46 @@ TEST(GameRecordSlot, KeepsEveryFieldAndRefusesAnyChangedByte) {
              {std::size_t{0}, std::size_t{9}, std::size_t{17}, std::size_t{100}, slot.size() - 1}) {
             auto damaged = slot;
             damaged[at] ^= 0x40;
-            EXPECT_FALSE(decode_record_slot(damaged.data(), damaged.size(), back, sequence))
+            EXPECT_FALSE(decode_journal_slot(damaged.data(), damaged.size(), back, sequence))
                 << "byte " << at;
         }
-        EXPECT_FALSE(decode_record_slot(slot.data(), slot.size() - 1, back, sequence));
+        EXPECT_FALSE(decode_journal_slot(slot.data(), slot.size() - 1, back, sequence));
     }
 }
 
-TEST(GameRecordSlot, ASlotOfTheFirstFormIsReadWithoutItsBase) {
+TEST(JournalSlot, ASlotOfTheFirstFormIsReadWithoutItsBase) {
     // "TQPLAY01": the sum right after the cube records, no base.
-    GameRecord record = game(4, true, 'k');
-    std::array<std::uint8_t, kRecordSlotBytes> slot = encode_record_slot(record, 9);
+    JournalEntry record = game(4, true, 'k');
+    std::array<std::uint8_t, kJournalSlotBytes> slot = encode_journal_slot(record, 9);
     slot[7] = '1';
-    const std::size_t sum_at = 20 + kRecordSummaryBytes + kRecordCubeBytes;
+    const std::size_t sum_at = 20 + kSummaryLength + kCubeBytes;
     const std::uint32_t sum = crc32_add(0, slot.data(), sum_at);
     for (std::size_t i = 0; i < 4; ++i)
         slot[sum_at + i] = static_cast<std::uint8_t>(sum >> (8 * i));
-    GameRecord back;
+    JournalEntry back;
     std::uint64_t sequence = 0;
-    ASSERT_TRUE(decode_record_slot(slot.data(), sum_at + 4, back, sequence));
+    ASSERT_TRUE(decode_journal_slot(slot.data(), sum_at + 4, back, sequence));
     EXPECT_EQ(sequence, 9u);
     EXPECT_FALSE(back.base.known);
-    record.base = RecordBase{};
+    record.base = JournalBase{};
     EXPECT_EQ(back, record);
 }
 
-class GameRecordFile : public ::testing::Test {
+class JournalFile : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("game_record_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ("journal_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        path_ = (dir_ / kPlayRecordFile).string();
+        path_ = (dir_ / kJournalFile).string();
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    RecordState read(GameRecord& record) {
-        RecordState state = RecordState::None;
-        EXPECT_FALSE(read_play_record(path_, state, record));
+    JournalState read(JournalEntry& record) {
+        JournalState state = JournalState::None;
+        EXPECT_FALSE(read_journal(path_, state, record));
         return state;
     }
 
@@ -104,15 +104,15 @@ class GameRecordFile : public ::testing::Test {
     std::string path_;
 };
 
-TEST_F(GameRecordFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
-    RecordWriter writer(path_);
-    GameRecord found;
-    EXPECT_EQ(read(found), RecordState::None);
+TEST_F(JournalFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
+    JournalWriter writer(path_);
+    JournalEntry found;
+    EXPECT_EQ(read(found), JournalState::None);
     for (int i = 1; i <= 3; ++i) {
         ASSERT_FALSE(writer.write(game(i, false, static_cast<std::uint8_t>('a' + i))));
-        EXPECT_EQ(read(found), RecordState::Intact);
+        EXPECT_EQ(read(found), JournalState::Intact);
         EXPECT_EQ(found, game(i, false, static_cast<std::uint8_t>('a' + i)));
-        EXPECT_EQ(std::filesystem::file_size(path_), kRecordFileBytes);
+        EXPECT_EQ(std::filesystem::file_size(path_), kJournalFileBytes);
     }
     EXPECT_TRUE(writer.touched());
     ASSERT_FALSE(writer.remove());
@@ -121,49 +121,49 @@ TEST_F(GameRecordFile, WritesTakeTheSlotsInTurnAndTheNewestWins) {
     // The next game starts the file afresh: nothing of the last one is left in it.
     ASSERT_FALSE(writer.write(game(7, true, 'q')));
     const auto bytes = file_bytes(path_);
-    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.begin() + kRecordSlotSpacing,
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.begin() + kJournalSlotSpacing,
                             [](std::uint8_t b) { return b == 0; }));
 }
 
-TEST_F(GameRecordFile, ATornOrDamagedSlotGivesTheOtherAndBothGiveDamaged) {
-    RecordWriter writer(path_);
+TEST_F(JournalFile, ATornOrDamagedSlotGivesTheOtherAndBothGiveDamaged) {
+    JournalWriter writer(path_);
     ASSERT_FALSE(writer.write(game(1, false, 'a')));  // sequence 1, slot 1
     ASSERT_FALSE(writer.write(game(1, false, 'b')));  // sequence 2, slot 0
     const auto whole = file_bytes(path_);
-    GameRecord found;
-    // The write of slot 0 cut anywhere: the earlier record.
-    for (std::size_t cut : {std::size_t{1}, std::size_t{700}, kRecordSlotBytes - 1}) {
+    JournalEntry found;
+    // The write of slot 0 cut anywhere: the earlier entry.
+    for (std::size_t cut : {std::size_t{1}, std::size_t{700}, kJournalSlotBytes - 1}) {
         auto torn = whole;
-        std::fill(torn.begin() + static_cast<std::ptrdiff_t>(cut), torn.begin() + kRecordSlotBytes,
+        std::fill(torn.begin() + static_cast<std::ptrdiff_t>(cut), torn.begin() + kJournalSlotBytes,
                   0);
         put_file(path_, torn);
-        EXPECT_EQ(read(found), RecordState::Intact) << cut;
+        EXPECT_EQ(read(found), JournalState::Intact) << cut;
         EXPECT_EQ(found, game(1, false, 'a')) << cut;
     }
-    // The file cut short inside slot 1: the newer record of slot 0.
+    // The file cut short inside slot 1: the newer entry of slot 0.
     put_file(path_,
-             std::vector<std::uint8_t>(whole.begin(), whole.begin() + kRecordSlotSpacing + 10));
-    EXPECT_EQ(read(found), RecordState::Intact);
+             std::vector<std::uint8_t>(whole.begin(), whole.begin() + kJournalSlotSpacing + 10));
+    EXPECT_EQ(read(found), JournalState::Intact);
     EXPECT_EQ(found, game(1, false, 'b'));
     auto damaged = whole;
     damaged[30] ^= 1;
-    damaged[kRecordSlotSpacing + 30] ^= 1;
+    damaged[kJournalSlotSpacing + 30] ^= 1;
     put_file(path_, damaged);
-    EXPECT_EQ(read(found), RecordState::Damaged);
-    // A file whose first write never landed holds zero bytes only: no record.
-    put_file(path_, std::vector<std::uint8_t>(kRecordFileBytes, 0));
-    EXPECT_EQ(read(found), RecordState::None);
+    EXPECT_EQ(read(found), JournalState::Damaged);
+    // A file whose first write never landed holds zero bytes only: no journal.
+    put_file(path_, std::vector<std::uint8_t>(kJournalFileBytes, 0));
+    EXPECT_EQ(read(found), JournalState::None);
 }
 
-TEST_F(GameRecordFile, SetAsideTakesTheFirstFreeNameAndReplacesNothing) {
-    const std::string aside = (dir_ / kPlayRecordAside).string();
+TEST_F(JournalFile, SetAsideTakesTheFirstFreeNameAndReplacesNothing) {
+    const std::string aside = (dir_ / kJournalAside).string();
     std::vector<std::string> names;
     for (std::uint8_t i = 0; i < 3; ++i) {
-        RecordWriter writer(path_);
+        JournalWriter writer(path_);
         ASSERT_FALSE(writer.write(game(1, false, i)));
         const auto bytes = file_bytes(path_);
         std::string moved_to;
-        ASSERT_FALSE(set_play_record_aside(path_, aside, moved_to));
+        ASSERT_FALSE(set_journal_aside(path_, aside, moved_to));
         EXPECT_FALSE(std::filesystem::exists(path_));
         EXPECT_EQ(file_bytes(moved_to), bytes);
         names.push_back(moved_to);
@@ -172,9 +172,9 @@ TEST_F(GameRecordFile, SetAsideTakesTheFirstFreeNameAndReplacesNothing) {
 }
 
 #ifndef _WIN32
-// A link under the record's name or a set-aside name is never followed: the link goes or is
+// A link under the journal's name or a set-aside name is never followed: the link goes or is
 // replaced itself, and what it points at is neither created nor changed.
-TEST_F(GameRecordFile, ALinkUnderARecordNameIsAStrayAndItsTargetIsUntouched) {
+TEST_F(JournalFile, ALinkUnderAJournalNameIsAStrayAndItsTargetIsUntouched) {
     const std::filesystem::path outside = dir_ / "outside";
     const std::filesystem::path kept = dir_ / "kept";
     put_file(kept.string(), Bytes{'k', 'e', 'p', 't'});
@@ -182,33 +182,33 @@ TEST_F(GameRecordFile, ALinkUnderARecordNameIsAStrayAndItsTargetIsUntouched) {
         std::filesystem::remove(path_);
         // Planted before the first write, and between two writes of a game.
         for (int writes_before : {0, 1}) {
-            RecordWriter writer(path_);
+            JournalWriter writer(path_);
             for (int i = 0; i < writes_before; ++i) ASSERT_FALSE(writer.write(game(2, false, 'a')));
             std::filesystem::remove(path_);
             std::filesystem::create_symlink(target, path_);
-            GameRecord found;
-            EXPECT_EQ(read(found), RecordState::Stray);
+            JournalEntry found;
+            EXPECT_EQ(read(found), JournalState::Stray);
             ASSERT_FALSE(writer.write(game(3, true, 'b')));
             EXPECT_FALSE(std::filesystem::is_symlink(path_));
-            EXPECT_EQ(read(found), RecordState::Intact);
+            EXPECT_EQ(read(found), JournalState::Intact);
             EXPECT_EQ(found, game(3, true, 'b'));
             std::filesystem::remove(path_);
             std::filesystem::create_symlink(target, path_);
             ASSERT_FALSE(writer.remove());
             EXPECT_FALSE(std::filesystem::is_symlink(path_));
         }
-        // A link under the set-aside name is replaced by the record, not written through.
-        const std::string aside = (dir_ / kPlayRecordAside).string();
+        // A link under the set-aside name is replaced by the journal, not written through.
+        const std::string aside = (dir_ / kJournalAside).string();
         std::filesystem::create_symlink(target, aside);
-        RecordWriter writer(path_);
+        JournalWriter writer(path_);
         ASSERT_FALSE(writer.write(game(4, false, 'c')));
         std::string moved_to;
-        ASSERT_FALSE(set_play_record_aside(path_, aside, moved_to));
+        ASSERT_FALSE(set_journal_aside(path_, aside, moved_to));
         EXPECT_EQ(moved_to, aside);
         EXPECT_FALSE(std::filesystem::is_symlink(aside));
-        GameRecord found;
-        RecordState state = RecordState::None;
-        ASSERT_FALSE(read_play_record(aside, state, found));
+        JournalEntry found;
+        JournalState state = JournalState::None;
+        ASSERT_FALSE(read_journal(aside, state, found));
         EXPECT_EQ(found, game(4, false, 'c'));
         std::filesystem::remove(aside);
     }
@@ -218,7 +218,7 @@ TEST_F(GameRecordFile, ALinkUnderARecordNameIsAStrayAndItsTargetIsUntouched) {
 #endif
 
 // When the writes fall due, against a clock of milliseconds.
-TEST(RecordPacing, AtMostOneWriteASecondAndNoChangeWaitsLonger) {
+TEST(JournalPacing, AtMostOneWriteASecondAndNoChangeWaitsLonger) {
     struct Step {
         const char* what;
         std::int64_t at;
@@ -234,7 +234,7 @@ TEST(RecordPacing, AtMostOneWriteASecondAndNoChangeWaitsLonger) {
         {"that write", 6020, true, std::nullopt},
         {"a change long after is due at once", 9000, false, 9000},
     };
-    RecordPacing pacing;
+    JournalPacing pacing;
     for (const Step& step : steps) {
         if (step.write_made) {
             pacing.written(step.at);

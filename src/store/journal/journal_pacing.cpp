@@ -5,13 +5,13 @@
 
 namespace riddle {
 
-std::optional<std::int64_t> RecordPacing::changed(std::int64_t now_ms) {
+std::optional<std::int64_t> JournalPacing::changed(std::int64_t now_ms) {
     if (waiting_) return std::nullopt;
     waiting_ = true;
-    return std::max(now_ms, last_write_ms_ + kRecordSpacingMs);
+    return std::max(now_ms, last_write_ms_ + kJournalSpacingMs);
 }
 
-void RecordPacing::written(std::int64_t now_ms) {
+void JournalPacing::written(std::int64_t now_ms) {
     waiting_ = false;
     last_write_ms_ = now_ms;
 }
