@@ -26,17 +26,17 @@ JournalWriter& writer() {
 
 // A journal and the name it is set aside under.
 struct JournalNames {
-    std::string record;
+    std::string journal;
     std::string aside;
 };
 JournalNames names{kJournalFile, kJournalAside};
 
 // Set after a failure has been reported, until the game ends: only the write before a save is
 // tried again.
-bool recording_failed = false;
+bool journal_failed = false;
 // The game in play is not written to the journal: the journal holds an earlier game that could be
 // neither saved nor set aside.
-bool recording_refused = false;
+bool journal_refused = false;
 // The entry the journal of the game in play was begun over.
 JournalBase game_base;
 
@@ -123,16 +123,16 @@ bool saved_since(const std::uint8_t* summary, int count, bool& failed) {
 // game that knows its base goes only over that entry as it was when the journal began; a new
 // game is appended unless a save of it may have landed; a journal of the first form goes over
 // the game of its name and start date.
-Placing place_of(const JournalEntry& record, const std::uint8_t* summary, float& rcno) {
+Placing place_of(const JournalEntry& game, const std::uint8_t* summary, float& rcno) {
     const int count = saved_count("start-up");
     if (count < 0) return Placing::Failed;
-    const int k = record.position;
+    const int k = game.position;
     rcno = static_cast<float>(k);
-    if (!record.base.known) {
+    if (!game.base.known) {
         if (k < 1 || k > count + 1) return Placing::Unfit;
         if (k == count + 1) {
             rcno = 0;
-            return record.continued ? Placing::Unfit : Placing::Save;
+            return game.continued ? Placing::Unfit : Placing::Save;
         }
         // A continued game over its own position; a new game whose save had landed, over itself.
         bool failed = false;
@@ -144,17 +144,16 @@ Placing place_of(const JournalEntry& record, const std::uint8_t* summary, float&
         Bytes saved_summary;
         Bytes saved_cube;
         if (!read_entry(k, "start-up", saved_summary, saved_cube)) return Placing::Failed;
-        if (std::equal(saved_cube.begin(), saved_cube.end(), record.cube.begin())) {
+        if (std::equal(saved_cube.begin(), saved_cube.end(), game.cube.begin())) {
             if (std::equal(saved_summary.begin(), saved_summary.end(), summary))
                 return Placing::Saved;
-            if (std::equal(saved_summary.begin(), saved_summary.end(), record.summary.begin()))
+            if (std::equal(saved_summary.begin(), saved_summary.end(), game.summary.begin()))
                 return Placing::Save;
         }
-        if (record.base.entry)
-            return base_of(saved_summary, saved_cube) == record.base ? Placing::Save
-                                                                     : Placing::Unfit;
+        if (game.base.entry)
+            return base_of(saved_summary, saved_cube) == game.base ? Placing::Save : Placing::Unfit;
     }
-    if (record.base.entry) return Placing::Unfit;
+    if (game.base.entry) return Placing::Unfit;
     rcno = 0;
     bool failed = false;
     const bool saved = saved_since(summary, count, failed);
@@ -172,9 +171,9 @@ bool solved(const FaceTable& faces, int n) {
 }
 
 // Moves the journal aside and says so in one line.
-JournalOutcome set_aside(const JournalNames& record, const char* routine) {
+JournalOutcome set_aside(const JournalNames& place, const char* routine) {
     std::string moved_to;
-    if (report_if_failed(set_journal_aside(record.record, record.aside, moved_to), routine))
+    if (report_if_failed(set_journal_aside(place.journal, place.aside, moved_to), routine))
         return JournalOutcome::None;
     show_centred_notice(
         line_with_names("The game in play was not brought back; see ", moved_to, "."));
@@ -186,10 +185,10 @@ JournalOutcome set_aside(const JournalNames& record, const char* routine) {
 // place.
 JournalOutcome bring_back(const JournalNames& names_of, const char* routine) {
     JournalState state = JournalState::None;
-    JournalEntry record;
-    if (report_if_failed(read_journal(names_of.record, state, record), routine))
+    JournalEntry game;
+    if (report_if_failed(read_journal(names_of.journal, state, game), routine))
         return JournalOutcome::None;
-    JournalWriter file(names_of.record);
+    JournalWriter file(names_of.journal);
     if (state == JournalState::None || state == JournalState::Stray) {
         // An empty file, cut short before its first write landed, or a link under the name:
         // nothing was kept in it.
@@ -197,18 +196,18 @@ JournalOutcome bring_back(const JournalNames& names_of, const char* routine) {
         return JournalOutcome::None;
     }
     if (state == JournalState::Damaged) return set_aside(names_of, routine);
-    STOCKITEM item = decode_summary(record.summary.data());
-    if (!game_intact(item, record.cube.data())) return set_aside(names_of, routine);
+    STOCKITEM item = decode_summary(game.summary.data());
+    if (!game_intact(item, game.cube.data())) return set_aside(names_of, routine);
     const int n = item.DVNO;
     FaceTable faces;
     faces.create(n);
-    decode_cube(record.cube.data(), n, faces);
+    decode_cube(game.cube.data(), n, faces);
     // A cube solved before its completion was saved is saved as the completion saves it.
     if (solved(faces, n)) set_field(item.RMKS, "Comp");
     std::array<std::uint8_t, kSummaryLength> summary{};
     encode_summary(item, summary.data());
     float rcno = 0;
-    switch (place_of(record, summary.data(), rcno)) {
+    switch (place_of(game, summary.data(), rcno)) {
         case Placing::Failed:
             return JournalOutcome::None;
         case Placing::Unfit:
@@ -227,8 +226,8 @@ JournalOutcome bring_back(const JournalNames& names_of, const char* routine) {
 // Whether the journal holds anything in `held`; false after a reported failure.
 bool look_at_record(const char* routine, bool& held) {
     JournalState state = JournalState::None;
-    JournalEntry record;
-    if (report_if_failed(read_journal(names.record, state, record), routine)) return false;
+    JournalEntry game;
+    if (report_if_failed(read_journal(names.journal, state, game), routine)) return false;
     held = state == JournalState::Intact || state == JournalState::Damaged;
     return true;
 }
@@ -237,44 +236,44 @@ bool look_at_record(const char* routine, bool& held) {
 
 void write_journal(const float& RCNO, const FaceTable& C, const float& CAT,
                    const STOCKITEM& STOCKRECORD, JournalWrite write) {
-    if (recording_refused || (recording_failed && write == JournalWrite::AsItGoes)) return;
-    JournalEntry record;
+    if (journal_refused || (journal_failed && write == JournalWrite::AsItGoes)) return;
+    JournalEntry game;
     const int n = round_even(CAT);
-    record.continued = RCNO != 0;
+    game.continued = RCNO != 0;
     STOCKITEM item = STOCKRECORD;
-    record.position = round_even(RCNO);
+    game.position = round_even(RCNO);
     const bool new_base = !writer().touched();
-    if (!record.continued || new_base) {
+    if (!game.continued || new_base) {
         const int count = saved_count("recording the game");
-        if (count < 0 || (new_base && !base_at(record.continued ? record.position : count + 1,
-                                               count, "recording the game", game_base))) {
-            recording_failed = true;
+        if (count < 0 || (new_base && !base_at(game.continued ? game.position : count + 1, count,
+                                               "recording the game", game_base))) {
+            journal_failed = true;
             return;
         }
-        if (!record.continued) {
+        if (!game.continued) {
             // A new game: the position and number its first save will give it.
-            record.position = count + 1;
-            item.RECNO = static_cast<std::int16_t>(record.position);
+            game.position = count + 1;
+            item.RECNO = static_cast<std::int16_t>(game.position);
         }
     }
-    record.base = game_base;
-    encode_summary(item, record.summary.data());
-    encode_cube(C, n, record.cube.data());
-    recording_failed = report_if_failed(writer().write(record), "recording the game");
+    game.base = game_base;
+    encode_summary(item, game.summary.data());
+    encode_cube(C, n, game.cube.data());
+    journal_failed = report_if_failed(writer().write(game), "recording the game");
 }
 
 void forget_journal() {
-    recording_failed = false;
+    journal_failed = false;
     if (writer().touched()) report_if_failed(writer().remove(), "recording the game");
 }
 
 void keep_earlier_game(bool try_save) {
     const char* routine = "recording the game";
-    recording_failed = false;
-    recording_refused = false;
+    journal_failed = false;
+    journal_refused = false;
     // Whatever lies there now is an earlier game's only copy, no longer the game in play's.
-    if (!report_if_failed(journal_place(names.record, names.aside), routine)) {
-        writer().place_at(names.record);
+    if (!report_if_failed(journal_place(names.journal, names.aside), routine)) {
+        writer().place_at(names.journal);
         bool held = false;
         if (look_at_record(routine, held) &&
             (!held || (try_save && bring_back(names, routine) != JournalOutcome::None)))
@@ -283,18 +282,18 @@ void keep_earlier_game(bool try_save) {
             (!held || set_aside(names, routine) != JournalOutcome::None))
             return;
     }
-    recording_refused = true;
-    show_centred_notice(line_with_names("This game is not recorded as it goes; ", names.record,
+    journal_refused = true;
+    show_centred_notice(line_with_names("This game is not recorded as it goes; ", names.journal,
                                         " holds an earlier one."));
 }
 
 JournalOutcome bring_back_game() {
-    if (report_if_failed(journal_place(names.record, names.aside), "start-up"))
+    if (report_if_failed(journal_place(names.journal, names.aside), "start-up"))
         return JournalOutcome::None;
-    writer().place_at(names.record);
+    writer().place_at(names.journal);
     const JournalOutcome outcome = bring_back(names, "start-up");
     // A journal that an older version kept in the working directory, whatever the pair.
-    if (names.record == kJournalFile) return outcome;
+    if (names.journal == kJournalFile) return outcome;
     const JournalOutcome older = bring_back({kJournalFile, kJournalAside}, "start-up");
     return outcome == JournalOutcome::None ? older : outcome;
 }
