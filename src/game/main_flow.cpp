@@ -20,7 +20,7 @@
 #include "ui/main_menu.h"
 #include "ui/messages.h"
 #include "ui/name_entry.h"
-#include "ui/settings.h"
+#include "ui/new_game_screen.h"
 #include "ui/title.h"
 #include "ui/window_title.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ui/settings.h"
+#include "ui/new_game_screen.h"
 
 #include <cstdint>
 #include <string>
