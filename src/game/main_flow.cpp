@@ -16,7 +16,7 @@
 #include "saves/save_lock.h"
 #include "saves/solve_log_file.h"
 #include "screen/screen.h"
-#include "ui/keyboard.h"
+#include "ui/clock.h"
 #include "ui/main_menu.h"
 #include "ui/messages.h"
 #include "ui/name_entry.h"

@@ -17,6 +17,7 @@
 #include "saves/solve_log_file.h"
 #include "screen/screen.h"
 #include "store/journal/journal_pacing.h"
+#include "ui/clock.h"
 #include "ui/elapsed_time.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"

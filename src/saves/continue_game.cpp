@@ -7,7 +7,7 @@
 #include "saves/record_file.h"
 #include "saves/saved_list.h"
 #include "screen/screen.h"
-#include "ui/keyboard.h"
+#include "ui/clock.h"
 #include "ui/messages.h"
 
 namespace riddle {

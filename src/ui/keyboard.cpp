@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/key_queue.h"
+#include "platform/platform.h"
 #include "platform/pointer_queue.h"
 #include "platform/settings/key_bindings.h"
 #include "ui/gestures.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "screen/screen.h"
-#include "ui/keyboard.h"
+#include "ui/clock.h"
 #include "ui/menu_frame.h"
 
 namespace riddle {

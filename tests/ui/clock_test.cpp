@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "ui/clock.h"
 #include "platform/failure.h"
 #include "platform/key_queue.h"
 #include "support/fixture.h"
-#include "ui/keyboard.h"
 
 namespace riddle {
 namespace {
