@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "platform/player_choices.h"
+#include "platform/settings/player_choices.h"
 
 namespace riddle {
 

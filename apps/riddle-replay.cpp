@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "game/main_flow.h"
+#include "platform/backends/headless/headless.h"
+#include "platform/backends/headless/replay.h"
 #include "platform/frame.h"
-#include "platform/headless/headless.h"
-#include "platform/headless/replay.h"
-#include "platform/player_choices.h"
-#include "platform/settings.h"
+#include "platform/settings/player_choices.h"
+#include "platform/settings/settings.h"
 #include "saves/solve_log_file.h"
 #include "saves/solve_text.h"
 

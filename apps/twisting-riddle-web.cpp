@@ -5,8 +5,8 @@
 
 #include "core/state.h"
 #include "game/main_flow.h"
+#include "platform/backends/web/web_platform.h"
 #include "platform/program_end.h"
-#include "platform/web/web_platform.h"
 #include "saves/records_file.h"
 
 // Whether a scored new game waits for its name (its cube exists, the name is still empty, play

@@ -8,9 +8,9 @@
 
 #include "command_line.h"
 #include "game/main_flow.h"
-#include "platform/win32/program_text.h"
-#include "platform/win32/text.h"
-#include "platform/win32/window.h"
+#include "platform/backends/win32/program_text.h"
+#include "platform/backends/win32/text.h"
+#include "platform/backends/win32/window.h"
 #include "saves/records_file.h"
 
 int wmain(int argc, wchar_t* argv[]) {

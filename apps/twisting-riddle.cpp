@@ -8,8 +8,8 @@
 
 #include "command_line.h"
 #include "game/main_flow.h"
-#include "platform/glut/window.h"
-#include "platform/wayland/window.h"
+#include "platform/backends/wayland/window.h"
+#include "platform/backends/x11/window.h"
 #include "saves/records_file.h"
 
 int main(int argc, char* argv[]) {

@@ -8,8 +8,8 @@
 #include "core/play_screen.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/frame.h"
-#include "platform/headless/headless.h"
 #include "screen/screen.h"
 
 namespace riddle::bench {

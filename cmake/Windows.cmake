@@ -10,7 +10,7 @@ add_link_options(-static -Wl,--no-insert-timestamp)
 set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
 include(cmake/RiddleLibrary.cmake)
-foreach(folder platform store screen core ui saves game platform/headless platform/win32)
+foreach(folder platform store screen core ui saves game platform/backends/headless platform/backends/win32)
   add_subdirectory(src/${folder})
 endforeach()
 

@@ -3,13 +3,17 @@
 # Fails when an include runs up the layers. Every C++ file of src/ and apps/ may include only
 # headers of its own layer and the layers below it:
 #   platform < store < screen < core < ui < saves < game < apps
-# Inside platform/, the seam's own files include no backend, and a backend (glut/, headless/,
-# web/ ...) includes no other backend, but the Wayland window (platform/wayland/) shares the X11
-# window's desktop pieces (its waits, frame handover, tone, dialogs, quit signals and key table)
-# from platform/glut/. Only the window backend (platform/glut/) includes the
-# headers of X11, OpenGL or PulseAudio: the seam, the other backends and every layer above build
-# on machines without them.
+# Inside platform/ there are three kinds of folder. The seam (platform/ itself) and the kits
+# (platform/keys/, picture/, settings/, sound/, desktop/) are shared: every backend and every
+# layer above may include them. A backend (platform/backends/<name>/) is not: only its own files
+# and the programs (apps/) include it, so no backend includes another and the seam and the kits
+# include none. Only the X window (platform/backends/x11/), the desktop kit (its tone rings the X
+# bell and plays through PulseAudio) and the X keysym table (platform/keys/x_keys.cpp) include
+# the headers of X11, OpenGL or PulseAudio: the seam, the other kits and backends and every layer
+# above build on machines without them.
 set(layers platform store screen core ui saves game apps)
+set(kits keys picture settings sound desktop)
+set(window_system_files "^src/platform/(backends/x11/|desktop/|keys/x_keys\\.cpp$)")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/apps/*.cpp ${SOURCE_DIR}/apps/*.h)
@@ -17,12 +21,17 @@ set(faults 0)
 foreach(file IN LISTS files)
   if(file MATCHES "^apps/")
     set(layer apps)
-    set(backend "")
   else()
     string(REGEX REPLACE "^src/([^/]+)/.*" "\\1" layer "${file}")
-    set(backend "")
-    if(file MATCHES "^src/platform/([^/]+)/")
-      set(backend "${CMAKE_MATCH_1}")
+  endif()
+  set(backend "")
+  if(file MATCHES "^src/platform/backends/([^/]+)/")
+    set(backend "${CMAKE_MATCH_1}")
+  elseif(file MATCHES "^src/platform/([^/]+)/")
+    list(FIND kits "${CMAKE_MATCH_1}" kit)
+    if(kit EQUAL -1)
+      message(SEND_ERROR "${file}: in neither a kit nor a backend of platform/ (add its folder to cmake/check_layers.cmake)")
+      math(EXPR faults "${faults} + 1")
     endif()
   endif()
   list(FIND layers "${layer}" rank)
@@ -31,11 +40,11 @@ foreach(file IN LISTS files)
     math(EXPR faults "${faults} + 1")
     continue()
   endif()
-  if(NOT file MATCHES "^src/platform/glut/")
+  if(NOT file MATCHES "${window_system_files}")
     file(STRINGS ${SOURCE_DIR}/${file} window_includes
       REGEX "^[ \t]*#[ \t]*include[ \t]*<(X11|GL|GLES[0-9]*|pulse)/")
     foreach(line IN LISTS window_includes)
-      message(SEND_ERROR "${file}: ${line}: only platform/glut/ may include the window system")
+      message(SEND_ERROR "${file}: ${line}: only platform/backends/x11/, platform/desktop/ and the X keysyms may include the window system")
       math(EXPR faults "${faults} + 1")
     endforeach()
   endif()
@@ -50,13 +59,15 @@ foreach(file IN LISTS files)
     if(target_rank GREATER rank)
       message(SEND_ERROR "${file}: includes ${target}/${rest}, a layer above ${layer}")
       math(EXPR faults "${faults} + 1")
-    elseif(target STREQUAL "platform" AND rest MATCHES "^([^/]+)/")
-      set(shared_backend FALSE)
-      if(backend STREQUAL "wayland" AND CMAKE_MATCH_1 STREQUAL "glut")
-        set(shared_backend TRUE)
-      endif()
-      if(NOT layer STREQUAL "apps" AND NOT CMAKE_MATCH_1 STREQUAL backend AND NOT shared_backend)
+    elseif(target STREQUAL "platform" AND rest MATCHES "^backends/([^/]+)/")
+      if(NOT layer STREQUAL "apps" AND NOT CMAKE_MATCH_1 STREQUAL backend)
         message(SEND_ERROR "${file}: includes the backend header platform/${rest}")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    elseif(target STREQUAL "platform" AND rest MATCHES "^([^/]+)/")
+      list(FIND kits "${CMAKE_MATCH_1}" kit)
+      if(kit EQUAL -1)
+        message(SEND_ERROR "${file}: includes platform/${rest}, in neither a kit nor a backend")
         math(EXPR faults "${faults} + 1")
       endif()
     endif()

@@ -29,10 +29,10 @@
 #include "core/scramble.h"
 #include "core/state.h"
 #include "game/main_flow.h"
+#include "platform/backends/headless/headless.h"
 #include "platform/failure.h"
-#include "platform/headless/headless.h"
-#include "platform/key_names.h"
 #include "platform/key_queue.h"
+#include "platform/keys/key_names.h"
 #include "saves/record_file.h"
 
 namespace fs = std::filesystem;

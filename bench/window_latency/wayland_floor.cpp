@@ -13,8 +13,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/backends/wayland/shm_buffer.h"
 #include "platform/frame.h"
-#include "platform/wayland/shm_buffer.h"
 #include "xdg-shell.h"
 
 namespace {

@@ -12,13 +12,14 @@
 #include "core/turn_selection.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "saves/play_record.h"
+#include "saves/game_journal.h"
 #include "saves/records_file.h"
 #include "saves/save_game.h"
 #include "saves/solve_log_file.h"
 #include "saves/solve_playback.h"
 #include "screen/screen.h"
-#include "store/record_pacing.h"
+#include "store/journal/journal_pacing.h"
+#include "ui/clock.h"
 #include "ui/elapsed_time.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -109,11 +110,11 @@ class ClockLoan {
     ClockLoan& operator=(const ClockLoan&) = delete;
 };
 
-RecordPacing pacing;
+JournalPacing pacing;
 
-// Records the game as a save would store it now, leaving the play period running. While the
-// clock is stopped, TTIME already holds every second played.
-void write_record() {
+// Writes the game to its journal as a save would store it now, leaving the play period running.
+// While the clock is stopped, TTIME already holds every second played.
+void journal_now() {
     pacing.written(platform().monotonic_ms());
     std::string total = TTIME;
     STOCKITEM item = STOCKRECORD;
@@ -121,30 +122,31 @@ void write_record() {
         summary_of(total, item);
     else
         summary_at(time_text(), total, item);
-    record_game(RCNO, C, CAT, item, RecordWrite::AsItGoes);
+    write_journal(RCNO, C, CAT, item, JournalWrite::AsItGoes);
     write_solve_log();
 }
 
-// The game has changed: it is recorded once the frame is shown, at most once a second.
-void record_soon() {
+// The game has changed: it is written to the journal once the frame is shown, at most once a
+// second.
+void journal_soon() {
     if (platform().keeps_game_in_play()) return;
     if (const auto due = pacing.changed(platform().monotonic_ms()))
-        platform().defer_work(*due, write_record);
+        platform().defer_work(*due, journal_now);
 }
 
-// Saves the game as STOCKRECORD and C stand. The record first becomes exactly what the save
+// Saves the game as STOCKRECORD and C stand. The journal first becomes exactly what the save
 // writes, so that a start after a cut anywhere in the save finds the game saved or brings back
 // the same bytes; it goes once the save is on the disk. A backend that keeps the game itself
-// has no record.
+// has no journal.
 void save_game() {
     platform().cancel_work();
     pacing.reset();
-    const bool recorded = !platform().keeps_game_in_play();
-    if (recorded) record_game(RCNO, C, CAT, STOCKRECORD, RecordWrite::BeforeSave);
-    if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD) && recorded) forget_game_record();
-    // The solve log goes with the record: a backend that keeps the game itself stores the two
+    const bool journalled = !platform().keeps_game_in_play();
+    if (journalled) write_journal(RCNO, C, CAT, STOCKRECORD, JournalWrite::BeforeSave);
+    if (KAKIDASI1(RCNO, C, CAT, STOCKRECORD) && journalled) forget_journal();
+    // The solve log goes with the journal: a backend that keeps the game itself stores the two
     // files and nothing else.
-    if (recorded) write_solve_log();
+    if (journalled) write_solve_log();
 }
 
 void save_on_leaving() {
@@ -316,7 +318,7 @@ void play_game(const TurnHistory& earlier) {
         if (NANI != 0 && changed) {
             show_game_title(true);
             platform().game_changed();
-            record_soon();
+            journal_soon();
         }
         if (NANI != 0) {
             KANSEI = 0;

@@ -113,7 +113,6 @@ class Platform {
     // waiting it sleeps until a key. The web page runs none.
     void defer_work(std::int64_t due_ms, std::function<void()> work);
     void cancel_work();
-    bool work_waiting() const { return static_cast<bool>(work_); }
 
   protected:
     // For the backends at an input wait point: runs the waiting work when it is due by `now_ms`;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/utf8.h"
+#include "platform/keys/utf8.h"
 
 namespace riddle {
 

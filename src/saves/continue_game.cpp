@@ -9,7 +9,7 @@
 #include "saves/saved_list.h"
 #include "saves/solve_file.h"
 #include "screen/screen.h"
-#include "ui/keyboard.h"
+#include "ui/clock.h"
 #include "ui/messages.h"
 
 namespace riddle {

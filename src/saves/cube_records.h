@@ -12,8 +12,6 @@
 
 namespace riddle {
 
-inline constexpr std::size_t kCubeBytes = kCubeRecordsPerGame * kCubeLength;  // 1536
-
 // Writes faces 1..6 of `C`, n rows of n cells each, as the 1536 bytes of a game's cube records.
 // Cells beyond what `C` holds are not read.
 void encode_cube(const FaceTable& C, int n, std::uint8_t* out1536);

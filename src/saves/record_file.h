@@ -8,13 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "store/record_lengths.h"
 #include "store/saved_pair.h"
 
 namespace riddle {
-
-inline constexpr std::size_t kSummaryLength = 58;
-inline constexpr std::size_t kCubeLength = 512;
-inline constexpr std::size_t kCubeRecordsPerGame = 3;
 
 // `bytes` placed at byte `offset` of `old`, zero-filling any gap: what writing records there
 // leaves in a file that held `old`.

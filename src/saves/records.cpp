@@ -8,7 +8,7 @@
 #include <map>
 #include <utility>
 
-#include "store/checksum.h"
+#include "store/files/checksum.h"
 
 namespace riddle {
 

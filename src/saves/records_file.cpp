@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 #include "saves/notice_line.h"
-#include "store/file_access.h"
+#include "store/files/file_access.h"
 #include "store/saved_pair.h"
 
 namespace riddle {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "saves/save_lock.h"
 
+#include "saves/game_journal.h"
 #include "saves/notice_line.h"
-#include "saves/play_record.h"
 #include "saves/record_file.h"
 #include "ui/messages.h"
 

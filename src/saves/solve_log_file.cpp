@@ -6,8 +6,8 @@
 #include "saves/cube_records.h"
 #include "saves/record_file.h"
 #include "saves/summary_record.h"
-#include "store/file_access.h"
-#include "store/file_handle.h"
+#include "store/files/file_access.h"
+#include "store/files/file_handle.h"
 #include "store/pair_names.h"
 
 namespace riddle {

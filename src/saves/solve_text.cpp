@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/notation.h"
-#include "platform/keymap.h"
-#include "platform/utf8.h"
+#include "platform/keys/keymap.h"
+#include "platform/keys/utf8.h"
 
 namespace riddle {
 

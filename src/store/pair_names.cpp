@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/pair_names.h"
 
-#include "store/file_access.h"
-#include "store/file_names.h"
+#include "store/files/file_access.h"
+#include "store/files/file_names.h"
 
 namespace riddle {
 

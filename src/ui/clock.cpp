@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The local clock as the game sees it: seconds since midnight in ticks of 1/18.2 s, the date
-// and time texts, the beep and the two pauses.
+#include "ui/clock.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/key_queue.h"
+#include "platform/platform.h"
 #include "screen/screen.h"
-#include "ui/keyboard.h"
 
 namespace riddle {
 

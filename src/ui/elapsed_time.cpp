@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/keyboard.h"
+#include "ui/clock.h"
 
 namespace riddle {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "core/state.h"
-#include "platform/keymap.h"
+#include "platform/keys/keymap.h"
 
 namespace riddle {
 

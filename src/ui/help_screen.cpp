@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/key_bindings.h"
+#include "platform/keys/key_names.h"
+#include "platform/settings/key_bindings.h"
 #include "screen/screen.h"
 #include "ui/menu_frame.h"
 #include "ui/options_screen.h"

@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/key_bindings.h"
 #include "platform/key_queue.h"
+#include "platform/platform.h"
 #include "platform/pointer_queue.h"
+#include "platform/settings/key_bindings.h"
 #include "ui/gestures.h"
 #include "ui/help_screen.h"
 #include "ui/over_screen.h"

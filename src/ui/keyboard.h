@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Keyboard and clock services: the non-blocking key read, the line input, the clock, date and
-// time texts, the beep and the ways the game waits.
+// The keyboard: the non-blocking key read and the ways the game waits for keys. The clock, the
+// beep and the pauses are in ui/clock.h, the line input in ui/line_input.h.
 #pragma once
 
 #include <string>
 
 #include "platform/key_queue.h"
-#include "platform/platform.h"
 
 namespace riddle {
 
@@ -26,14 +25,6 @@ inline const std::string kKeyCtrlZ{"\x1a"};
 // game's keys in the settings reads as that key. F1 shows the help screen until a key is typed,
 // then reads as no key (so do the two waits below).
 std::string read_key();
-// Line input with echo at the text cursor; stores the typed line in `text`.
-void read_line(std::string& text);
-// Seconds since local midnight in ticks of 1/18.2 s.
-float clock_seconds();
-std::string date_text();  // MM-DD-YYYY
-std::string time_text();  // HH:MM:SS
-LocalTime local_now();
-void beep();
 
 // The ways of waiting.
 // Any-key wait: returns the first non-empty code.
@@ -45,12 +36,5 @@ std::string await_typed_key();
 KeyStroke await_any_keystroke();
 // End-of-program prompt: empties the queue, then waits for a key and takes it.
 void await_key_after_flush();
-// Timed pause of `seconds` of real time (also across local midnight); reads no keys.
-void timed_pause(float seconds);
-// The same pause ended sooner by a keystroke, waiting or typed meanwhile: that keystroke is
-// taken and read by nothing (the keys after it wait in the queue).
-void timed_pause_or_key(float seconds);
-// Counted pause of `limit` counts (5000 is about 1.5 s); reads no keys.
-void counted_pause(int limit);
 
 }  // namespace riddle

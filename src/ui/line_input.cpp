@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The line input: typed characters are echoed at the text cursor behind a steady block cursor.
+#include "ui/line_input.h"
+
 #include <vector>
 
 #include "screen/screen.h"
+#include "ui/clock.h"
 #include "ui/keyboard.h"
 
 namespace riddle {

@@ -3,6 +3,7 @@
 
 #include "platform/failure.h"
 #include "screen/screen.h"
+#include "ui/clock.h"
 #include "ui/keyboard.h"
 #include "ui/menu_frame.h"
 

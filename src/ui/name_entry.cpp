@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "screen/screen.h"
-#include "ui/keyboard.h"
+#include "ui/clock.h"
+#include "ui/line_input.h"
 #include "ui/menu_frame.h"
 
 namespace riddle {

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "platform/frame.h"
-#include "platform/key_bindings.h"
-#include "platform/player_choices.h"
-#include "platform/settings.h"
+#include "platform/keys/key_names.h"
+#include "platform/settings/key_bindings.h"
+#include "platform/settings/player_choices.h"
+#include "platform/settings/settings.h"
 #include "screen/screen.h"
 #include "ui/help_screen.h"
 #include "ui/keyboard.h"

@@ -4,9 +4,9 @@
 #include <numbers>
 #include <span>
 
-#include "platform/player_choices.h"
+#include "platform/settings/player_choices.h"
 #include "screen/screen.h"
-#include "ui/keyboard.h"
+#include "ui/clock.h"
 #include "ui/menu_frame.h"
 
 namespace riddle {

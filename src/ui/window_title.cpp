@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/keymap.h"
+#include "platform/keys/keymap.h"
+#include "platform/keys/utf8.h"
 #include "platform/platform.h"
-#include "platform/utf8.h"
 
 namespace riddle {
 

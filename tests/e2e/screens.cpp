@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/filled_picture.h"
+#include "platform/picture/filled_picture.h"
 
 namespace riddle::e2e {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/web/dom_keys.h"
+#include "platform/backends/web/dom_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/filled_picture.h"
+#include "platform/picture/filled_picture.h"
 
 #include <gtest/gtest.h>
 

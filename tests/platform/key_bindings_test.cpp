@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/key_bindings.h"
+#include "platform/settings/key_bindings.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "platform/key_names.h"
+#include "platform/keys/key_names.h"
 
 namespace riddle {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/key_names.h"
-#include "platform/keymap.h"
+#include "platform/keys/key_names.h"
+#include "platform/keys/keymap.h"
 #include "platform/stroke_text.h"
 
 namespace riddle {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/placement.h"
+#include "platform/picture/placement.h"
 
 #include <gtest/gtest.h>
 

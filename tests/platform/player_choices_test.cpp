@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // F2 and F3, the choices they switch and remember, and the palette the frame is shown in.
-#include "platform/player_choices.h"
+#include "platform/settings/player_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/frame.h"
-#include "platform/key_bindings.h"
-#include "platform/key_names.h"
+#include "platform/keys/key_names.h"
+#include "platform/settings/key_bindings.h"
 
 namespace riddle {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/headless/replay.h"
 #include "platform/failure.h"
 #include "platform/frame.h"
-#include "platform/headless/replay.h"
 #include "platform/key_queue.h"
 #include "support/fixture.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/frame.h"
-#include "platform/key_bindings.h"
-#include "platform/player_choices.h"
-#include "platform/settings.h"
+#include "platform/settings/key_bindings.h"
+#include "platform/settings/player_choices.h"
+#include "platform/settings/settings.h"
 #include "settings_cases.h"
 
 namespace riddle {

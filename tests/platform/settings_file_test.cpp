@@ -2,7 +2,7 @@
 // Not on Windows: the file's place, its links and permissions are POSIX ones.
 // The settings text and file: what is kept, what is reported, where the file lives and how it
 // is replaced.
-#include "platform/settings.h"
+#include "platform/settings/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_bindings.h"
-#include "platform/player_choices.h"
+#include "platform/settings/key_bindings.h"
+#include "platform/settings/player_choices.h"
 
 namespace riddle {
 namespace {

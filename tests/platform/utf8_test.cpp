@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/utf8.h"
+#include "platform/keys/utf8.h"
 
 #include <gtest/gtest.h>
 

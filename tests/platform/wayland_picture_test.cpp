@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/filled_picture.h"
+#include "platform/backends/wayland/shm_buffer.h"
+#include "platform/backends/wayland/surface_size.h"
 #include "platform/frame.h"
-#include "platform/placement.h"
-#include "platform/wayland/shm_buffer.h"
-#include "platform/wayland/surface_size.h"
+#include "platform/picture/filled_picture.h"
+#include "platform/picture/placement.h"
 
 namespace riddle {
 namespace {

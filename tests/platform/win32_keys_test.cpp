@@ -9,8 +9,8 @@
 
 #include <optional>
 
+#include "platform/backends/win32/win32_keys.h"
 #include "platform/stroke_text.h"
-#include "platform/win32/win32_keys.h"
 
 namespace riddle {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/key_names.h"
+#include "platform/keys/key_names.h"
 
 // After gtest and the key names: X.h defines None and KeyPress.
 #include <X11/X.h>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/glut/x_keys.h"
+#include "platform/keys/x_keys.h"
 #include "platform/stroke_text.h"
 
 namespace riddle {

@@ -12,7 +12,7 @@
 
 #include "saves/clean_up.h"
 #include "saves_fixture.h"
-#include "store/fault_hook.h"
+#include "store/files/fault_hook.h"
 
 namespace riddle {
 namespace {

@@ -22,8 +22,8 @@
 #include "saves/summary_record.h"
 #include "screen/raster_checks.h"
 #include "screen/screen.h"
-#include "store/fault_hook.h"
-#include "store/file_access.h"
+#include "store/files/fault_hook.h"
+#include "store/files/file_access.h"
 #include "support/fixture.h"
 #include "support/text_cells.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "saves_fixture.h"
-#include "store/file_access.h"
+#include "store/files/file_access.h"
 
 namespace riddle {
 namespace {

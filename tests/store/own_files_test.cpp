@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "store/file_handle.h"
+#include "store/files/file_handle.h"
 
 namespace riddle {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/key_names.h"
 #include "platform/key_queue.h"
+#include "platform/keys/key_names.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 

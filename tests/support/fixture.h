@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/headless.h"
+#include "platform/backends/headless/headless.h"
 
 namespace riddle {
 

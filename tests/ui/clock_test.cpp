@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "ui/clock.h"
 #include <optional>
-
 #include "platform/failure.h"
 #include "platform/key_queue.h"
 #include "support/fixture.h"
-#include "ui/keyboard.h"
 
 namespace riddle {
 namespace {

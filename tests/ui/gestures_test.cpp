@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "platform/key_names.h"
+#include "platform/keys/key_names.h"
 
 namespace riddle {
 namespace {

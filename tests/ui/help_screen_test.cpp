@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key_bindings.h"
-#include "platform/key_names.h"
+#include "platform/keys/key_names.h"
+#include "platform/settings/key_bindings.h"
 #include "ui/keyboard.h"
 #include "ui/play_clock.h"
 #include "ui_fixture.h"

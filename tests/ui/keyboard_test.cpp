@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include <string>
 
-#include "platform/key_bindings.h"
-#include "platform/key_names.h"
 #include "platform/key_queue.h"
+#include "platform/keys/key_names.h"
+#include "platform/settings/key_bindings.h"
 #include "support/fixture.h"
 #include "ui/keyboard.h"
 

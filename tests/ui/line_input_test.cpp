@@ -5,7 +5,7 @@
 #include "platform/key_queue.h"
 #include "screen/screen.h"
 #include "support/fixture.h"
-#include "ui/keyboard.h"
+#include "ui/line_input.h"
 
 namespace riddle {
 namespace {

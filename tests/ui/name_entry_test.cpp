@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keymap.h"
+#include "platform/keys/keymap.h"
 #include "ui/ui_fixture.h"
 
 namespace riddle {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/frame.h"
-#include "platform/placement.h"
+#include "platform/picture/placement.h"
 
 namespace riddle::e2e {
 

@@ -14,9 +14,9 @@
 #include "compositor.h"
 #include "device_picture.h"
 #include "game_fixture.h"
+#include "platform/backends/wayland/surface_size.h"
 #include "platform/frame.h"
-#include "platform/placement.h"
-#include "platform/wayland/surface_size.h"
+#include "platform/picture/placement.h"
 #include "saved_games.h"
 #include "thread_sanitizer.h"
 

@@ -119,7 +119,7 @@ export function pageCopy(edit) {
   fs.writeFileSync(path.join(copy, 'index.html'), edit(html));
   const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
   const kept = [...worker.matchAll(/'([^']+)': '[0-9a-f]{64}'/g)].map(m => m[1]).join(';');
-  const source = path.join(here, '../../src/platform/web');
+  const source = path.join(here, '../../src/platform/backends/web');
   const made = spawnSync(
     'cmake',
     [

@@ -11,12 +11,12 @@ export default [
     rules: {'no-unused-vars': ['error', {argsIgnorePattern: '^_', caughtErrors: 'none'}]},
   },
   {
-    files: ['src/platform/web/**/*.js'],
+    files: ['src/platform/backends/web/**/*.js'],
     languageOptions: {globals: {...globals.browser}},
   },
   {
     // An Emscripten JavaScript library: its names are the runtime's.
-    files: ['src/platform/web/page_library.js'],
+    files: ['src/platform/backends/web/page_library.js'],
     languageOptions: {
       sourceType: 'script',
       globals: {
