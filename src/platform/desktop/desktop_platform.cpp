@@ -15,7 +15,7 @@
 
 namespace riddle {
 
-void GlutPlatform::wait_point(WaitKind kind) {
+void DesktopPlatform::wait_point(WaitKind kind) {
     handover_.hand_over();
     if (kind == WaitKind::Input) {
         // The frame is out: now the work that was left for later, then one sleep until a key
@@ -35,12 +35,12 @@ void GlutPlatform::wait_point(WaitKind kind) {
     if (quit_) throw QuitRequested{};
 }
 
-std::int64_t GlutPlatform::monotonic_ms() {
+std::int64_t DesktopPlatform::monotonic_ms() {
     return steady_ms();
 }
 
 template <class Woken>
-void GlutPlatform::sleep_until_or(std::int64_t deadline_ms, Woken woken) {
+void DesktopPlatform::sleep_until_or(std::int64_t deadline_ms, Woken woken) {
     handover_.hand_over();
     {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -50,20 +50,20 @@ void GlutPlatform::sleep_until_or(std::int64_t deadline_ms, Woken woken) {
     if (quit_) throw QuitRequested{};
 }
 
-void GlutPlatform::sleep_until(std::int64_t deadline_ms) {
+void DesktopPlatform::sleep_until(std::int64_t deadline_ms) {
     sleep_until_or(deadline_ms, [] { return false; });
 }
 
-void GlutPlatform::sleep_until_key(std::int64_t deadline_ms) {
+void DesktopPlatform::sleep_until_key(std::int64_t deadline_ms) {
     // As at an input wait point, the key is pushed before the notification takes the lock.
     sleep_until_or(deadline_ms, [] { return !key_queue().empty(); });
 }
 
-LocalTime GlutPlatform::now() {
+LocalTime DesktopPlatform::now() {
     return system_local_time();
 }
 
-void GlutPlatform::tone() {
+void DesktopPlatform::tone() {
     handover_.hand_over();
     if (muted())
         std::this_thread::sleep_for(std::chrono::milliseconds(kToneLengthMs));
@@ -71,18 +71,18 @@ void GlutPlatform::tone() {
         play_tone();
 }
 
-bool GlutPlatform::ask_yes_no(const std::string& title, const std::string& text) {
+bool DesktopPlatform::ask_yes_no(const std::string& title, const std::string& text) {
     handover_.hand_over();
     return ask_with_dialog(title, text);
 }
 
-void GlutPlatform::input_arrived() {
+void DesktopPlatform::input_arrived() {
     // Taking the lock orders the notification after a waiter's check of the queue.
     { std::lock_guard<std::mutex> hold(mutex_); }
     wake_.notify_one();
 }
 
-void GlutPlatform::window_hidden() {
+void DesktopPlatform::window_hidden() {
     {
         std::lock_guard<std::mutex> hold(mutex_);
         hidden_ = true;
@@ -90,11 +90,11 @@ void GlutPlatform::window_hidden() {
     wake_.notify_one();
 }
 
-bool GlutPlatform::take_hidden() {
+bool DesktopPlatform::take_hidden() {
     return hidden_.exchange(false);
 }
 
-void GlutPlatform::request_quit() {
+void DesktopPlatform::request_quit() {
     {
         std::lock_guard<std::mutex> hold(mutex_);
         quit_ = true;

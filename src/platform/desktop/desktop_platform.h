@@ -15,9 +15,9 @@
 
 namespace riddle {
 
-class GlutPlatform final : public Platform {
+class DesktopPlatform final : public Platform {
   public:
-    explicit GlutPlatform(FrameHandover& handover) : handover_(handover) {}
+    explicit DesktopPlatform(FrameHandover& handover) : handover_(handover) {}
 
     // Hands over the frame, then blocks until a key arrives or the window is asked to close
     // (input) or returns at once (pause). Both throw QuitRequested once the window has been

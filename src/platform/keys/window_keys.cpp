@@ -9,7 +9,7 @@
 namespace riddle {
 
 WindowKeyAction press_window_key(unsigned long keysym, unsigned int state, SettingsStore& store,
-                                 GlutPlatform& backend, TitleClock& title) {
+                                 DesktopPlatform& backend, TitleClock& title) {
     const std::optional<KeyEvent> event = x_key_event(keysym, state);
     if (!event) return WindowKeyAction::Nothing;
     switch (dispatch_key(*event, &store)) {

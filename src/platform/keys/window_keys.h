@@ -22,6 +22,6 @@ enum class WindowKeyAction { Nothing, ToggleFullScreen, ShowInNewPalette };
 // Handles the key of X keysym `keysym` in X modifier state `state`; a choice switched shows its
 // notice in `title`.
 WindowKeyAction press_window_key(unsigned long keysym, unsigned int state, SettingsStore& store,
-                                 GlutPlatform& backend, TitleClock& title);
+                                 DesktopPlatform& backend, TitleClock& title);
 
 }  // namespace riddle

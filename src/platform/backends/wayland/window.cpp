@@ -144,7 +144,7 @@ std::optional<int> run_in_wayland_window(void (*game)(), SettingsStore& store) {
 
     const std::unique_ptr<WindowStart> start = start_window();
     if (!start) return 1;
-    GlutPlatform backend(start->handover);
+    DesktopPlatform backend(start->handover);
     set_platform(&backend);
     std::thread game_thread(run_game_thread, game, &start->handover);
 

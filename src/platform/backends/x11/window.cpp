@@ -45,7 +45,7 @@ namespace {
 constexpr auto kEndWait = std::chrono::seconds(10);
 constexpr int kDisplayLostStatus = 1;
 
-GlutPlatform* backend = nullptr;
+DesktopPlatform* backend = nullptr;
 SettingsStore* settings = nullptr;
 std::atomic<Display*> window_display{nullptr};
 // The window's title: the game's status and a notice of F2 or F3 (window thread only).
@@ -237,7 +237,7 @@ int run_in_window(void (*game)(), SettingsStore& store) {
         return 2;
     }
     // The game draws its first picture while the window and its GL context are made.
-    GlutPlatform platform_backend(start->handover);
+    DesktopPlatform platform_backend(start->handover);
     backend = &platform_backend;
     set_platform(&platform_backend);
     std::thread game_thread(run_game_thread, game, &start->handover);
