@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The picture filling a view (platform/placement.h, Scaling::Fill): the frame enlarged by the
-// placement's whole multiple, nearest neighbour, then reduced bilinearly to the placed size. Each
-// pixel drawn mixes at most two neighbouring frame pixels along each side, a frame pixel's edge
-// blurs over at most one pixel, and no line of the frame is lost: where the placed size is a whole
-// multiple, the picture is that multiple exactly.
+// The picture filling a view (platform/picture/placement.h, Scaling::Fill): the frame enlarged by
+// the placement's whole multiple, nearest neighbour, then reduced bilinearly to the placed size.
+// Each pixel drawn mixes at most two neighbouring frame pixels along each side, a frame pixel's
+// edge blurs over at most one pixel, and no line of the frame is lost: where the placed size is a
+// whole multiple, the picture is that multiple exactly.
 #pragma once
 
 #include <cstddef>

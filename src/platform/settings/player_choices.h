@@ -47,7 +47,7 @@ void switch_title_pause(SettingsStore& store);
 
 // The choices given for one run (the command line's --colour-aid, --no-colour-aid, --mute); a
 // choice not given comes from the settings, as the scaling does (`scaling = whole` or `fill`). The
-// keys given to the game's keys come from the settings (platform/key_bindings.h).
+// keys given to the game's keys come from the settings (platform/settings/key_bindings.h).
 struct ChoiceOverrides {
     std::optional<bool> colour_aid;
     std::optional<bool> mute;

@@ -8,9 +8,9 @@
 
 namespace riddle {
 
-// F2 and F3 switch the colour-vision aid and the mute (platform/player_choices.h), remembered
-// in `settings`. Returns the exit status: the game's, 0 after the window was closed, 1 when no
-// window could be made.
+// F2 and F3 switch the colour-vision aid and the mute (platform/settings/player_choices.h),
+// remembered in `settings`. Returns the exit status: the game's, 0 after the window was closed, 1
+// when no window could be made.
 int run_in_window(void (*game)(), SettingsStore& settings);
 
 }  // namespace riddle

@@ -7,9 +7,9 @@
 
 namespace riddle {
 
-// F2 and F3 switch the colour-vision aid and the mute (platform/player_choices.h), remembered
-// in `store`. Returns the exit status: the game's, 0 after the window was closed, 2 without a
-// display.
+// F2 and F3 switch the colour-vision aid and the mute (platform/settings/player_choices.h),
+// remembered in `store`. Returns the exit status: the game's, 0 after the window was closed, 2
+// without a display.
 int run_in_window(void (*game)(), SettingsStore& store);
 
 }  // namespace riddle
