@@ -18,6 +18,7 @@
 #include "platform/picture/window_scale.h"
 #include "platform/pointer_queue.h"
 #include "platform/program_end.h"
+#include "platform/settings/player_choices.h"
 #include "platform/title_status.h"
 
 namespace riddle {
